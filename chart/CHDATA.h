@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The entered chart data: seven short texts of fixed capacity.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "Utf8Text.h"
+
+namespace tavorin {
+
+// A text of at most N characters (code points). A longer value is cut,
+// never refused.
+template <std::size_t N>
+class FixedText {
+ public:
+  static constexpr std::size_t Capacity = N;
+  FixedText() = default;
+  FixedText(std::string_view s) : text_(CutToChars(s, N)) {}  // NOLINT: implicit by design
+  FixedText(const char* s) : FixedText(std::string_view(s)) {}  // NOLINT
+  FixedText& operator=(std::string_view s) {
+    text_ = CutToChars(s, N);
+    return *this;
+  }
+  FixedText& operator=(const char* s) { return *this = std::string_view(s); }
+  const std::string& str() const { return text_; }
+  operator const std::string&() const { return text_; }  // NOLINT
+  std::size_t chars() const { return CharCount(text_); }
+  bool empty() const { return text_.empty(); }
+  friend bool operator==(const FixedText&, const FixedText&) = default;
+  friend bool operator==(const FixedText& a, std::string_view b) { return a.text_ == b; }
+
+ private:
+  std::string text_;
+};
+
+// Formats the dialog writes (the digits after "." are minutes):
+//   DateText "07/01/2567" (day/month/Buddhist year), TimeText "14.05.07" or
+//   " 9.05.07", LatText "13.45N", ZoneText "7.00H" (hours) or "105.00E"
+//   (zone meridian), LongText "100.30E".
+struct TChartEntry {
+  FixedText<30> Name;
+  FixedText<16> DateText;
+  FixedText<8> TimeText;
+  FixedText<6> LatText;
+  FixedText<7> ZoneText;
+  FixedText<7> LongText;
+  FixedText<30> Place;
+  friend bool operator==(const TChartEntry&, const TChartEntry&) = default;
+};
+
+// The last confirmed entry of the chart data dialog.
+extern TChartEntry ChartEntry;
+
+}  // namespace tavorin

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Arculet.h"
+#include "Calpl.h"
+
+namespace tavorin {
+
+void ApplyNode(TChartWin& chart, NodeChoice node) {
+  if (node == NodeChoice::Mean)
+    SetMeanNode(chart);
+  else
+    SetTrueNode(chart);
+}
+
+TChartWin CastChart(const TChartEntry& entry, NodeChoice node, Ephelon& eph) {
+  TChartWin chart;
+  chart.Entry = entry;
+  ReadChartEntry(chart);
+  ComputeDays(chart);
+  ComputeBodies(chart, eph);
+  if (node == NodeChoice::Mean) SetMeanNode(chart);
+  return chart;
+}
+
+std::string PositionText(const TChartWin& chart, int body) {
+  const auto b = static_cast<std::size_t>(body);
+  return CutToChars(FormatLongitude(chart.Bodies[b].Sidereal) + chart.Motion[b], 10);
+}
+
+}  // namespace tavorin

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Arculet.h"
+#include "Ephelon.h"
+
+namespace tavorin {
+namespace {
+
+constexpr double ArcSec = 1.0 / 3600;
+
+// Day2000 of an instant given in dynamical time (TD), with Delta T in
+// seconds. Delta T for 1992 from the IERS table of Delta T (58.3 s at
+// 1992.0, 59.1 s at 1993.0), interpolated to the month.
+double Day2000FromTd(double jdTd, double deltaTSeconds) { return jdTd - deltaTSeconds / 86400 - 2451543.5; }
+
+TEST(DayNumber, CountsFromTheFirstOfJanuary1900) {
+  struct Case {
+    int d, m, y, n;
+  } cases[] = {
+      {1, 1, 1900, 1},     {31, 12, 1899, 0},  {1, 3, 1900, 60},  // 1900 is not a leap year
+      {1, 1, 2000, 36525},  // JD 2451544.5 - 2415019.5
+      {29, 2, 2000, 36584}, {1, 3, 2000, 36585}, {7, 1, 2024, 45297},
+      {15, 10, 1582, -115859},  // first day of the Gregorian calendar: JD 2299160.5
+  };
+  for (const auto& c : cases) EXPECT_EQ(DayNumber(c.d, c.m, c.y), c.n) << c.d << "/" << c.m << "/" << c.y;
+  EXPECT_EQ(NodeDayNumber(8, 1, 2024), NodeDayNumber(7, 1, 2024) + 1);
+}
+
+// Ketu check values of the Thai almanac reckoning (UT + 6h42m clock).
+TEST(Ketu, MatchesTheAlmanacCheckValues) {
+  struct Case {
+    int d, m, y, hh, mm;
+    const char* expected;
+  } cases[] = {
+      {14, 10, 1975, 1, 5, "0.06.53"},  {14, 10, 1991, 1, 5, "4.28.26"},  {14, 12, 1991, 1, 5, "3.26.06"},
+      {14, 10, 2026, 22, 45, "7.00.00"}, {14, 10, 2026, 22, 46, "6.29.59"},
+  };
+  for (const auto& c : cases) {
+    const double local = DayNumber(c.d, c.m, c.y) + (c.hh + c.mm / 60.0) / 24;
+    const double U = local - (6 + 42.0 / 60) / 24;
+    EXPECT_EQ(FormatLongitude(CalcKetu(U)), c.expected) << c.d << "/" << c.m << "/" << c.y;
+  }
+}
+
+TEST(Ketu, MovesBackwardsAboutOneSignIn57DaysAlsoBeforeItsEpoch) {
+  for (double U : {-40000.0, 0.0, 45000.0}) {
+    double step = CalcKetu(U + 56.6) - CalcKetu(U);
+    Norm360(step);
+    EXPECT_NEAR(step, 330, 0.1) << U;  // -30 degrees
+    const double k = CalcKetu(U);
+    EXPECT_GE(k, 0);
+    EXPECT_LT(k, 360);
+    EXPECT_DOUBLE_EQ(k * 60, std::round(k * 60));  // whole arcminutes
+  }
+}
+
+class EphelonFiles : public ::testing::Test {
+ protected:
+  Ephelon eph;
+};
+
+TEST_F(EphelonFiles, UsesTheDataFiles) {
+  EXPECT_EQ(eph.Source(), EphemerisSource::Files);
+  EXPECT_TRUE(eph.Warning().empty());
+}
+
+// Published Lahiri ayanamsa for 2000 January 1, 0h UT: 23 deg 51' 11".
+TEST_F(EphelonFiles, LahiriAyanamsaOnFirstJanuary2000) {
+  EXPECT_NEAR(eph.CalcAyanamsa(36525), 23 + 51.0 / 60 + 11.0 / 3600, 1 * ArcSec);
+}
+
+// Apparent longitudes of date from Meeus, Astronomical Algorithms (2nd ed.).
+TEST_F(EphelonFiles, SunMoonAndVenusMatchPublishedApparentLongitudes) {
+  // Example 25.b: Sun, 1992 October 13.0 TD: 199 deg 54' 21.818".
+  EXPECT_NEAR(eph.CalcSun(Day2000FromTd(2448908.5, 58.8)).longitude, 199 + 54.0 / 60 + 21.818 / 3600,
+              1 * ArcSec);
+  // Example 47.a: Moon, 1992 April 12.0 TD: 133.167265 deg (its series is good to about 10").
+  EXPECT_NEAR(eph.CalcMoon(Day2000FromTd(2448724.5, 58.6), 0, {}).longitude, 133.167265, 10 * ArcSec);
+  // Example 33.a: Venus, 1992 December 20.0 TD: 313.08102 deg.
+  EXPECT_NEAR(eph.CalcVenus(Day2000FromTd(2448976.5, 58.9), 0, 0), 313.08102, 3 * ArcSec);
+}
+
+TEST_F(EphelonFiles, SiderealTimeAnglesAndObliquityAreConsistent) {
+  // Meeus Example 12.a: 1987 April 10, 0h UT, mean sidereal time at
+  // Greenwich 13h10m46.3668s; apparent differs by the equation of the
+  // equinoxes (-0.2317 s).
+  const int day = DayNumber(10, 4, 1987);
+  const double st = eph.CalcSiderealTime(day, 0, 0);
+  EXPECT_NEAR(st / 15, 13 + 10.0 / 60 + 46.1351 / 3600, 0.01 / 3600);
+  EXPECT_NEAR(eph.CalcSiderealTime(day, 0, 100.5) - st, 100.5, 1e-9);
+  // Meeus Example 22.a: true obliquity 1987 April 10, 0h TD: 23 deg 26' 36.850".
+  EXPECT_NEAR(eph.CalcObliquity(day), 23 + 26.0 / 60 + 36.850 / 3600, 0.05 * ArcSec);
+  // With the sidereal time at 0 the midheaven is at 0; on the equator the
+  // ascendant is then 90 degrees on.
+  EXPECT_NEAR(eph.CalcMidheaven(0, 23.44), 0, 1e-9);
+  EXPECT_NEAR(eph.CalcAscendant(0, 23.44, 0), 90, 1e-9);
+}
+
+TEST_F(EphelonFiles, ADateOutsideTheDataFilesFailsWithAClearError) {
+  const double year7000 = 4277000.0 - 2451543.5;
+  try {
+    eph.CalcSun(year7000);
+    FAIL() << "no error";
+  } catch (const EphemerisError& e) {
+    EXPECT_NE(std::string(e.what()).find("outside the range of the ephemeris data files"), std::string::npos)
+        << e.what();
+  }
+}
+
+TEST_F(EphelonFiles, OnlyOneOwnerAtATime) { EXPECT_THROW(Ephelon second, std::logic_error); }
+
+TEST(EphelonAnalytic, AMissingDataDirectoryIsReportedNotHidden) {
+  Ephelon eph("/nonexistent/ephemeris");
+  EXPECT_EQ(eph.Source(), EphemerisSource::Analytic);
+  EXPECT_NE(eph.Warning().find("/nonexistent/ephemeris"), std::string::npos);
+  // It still computes, from the analytic theory: the Sun to within an arcminute.
+  EXPECT_NEAR(eph.CalcSun(Day2000FromTd(2448908.5, 58.8)).longitude, 199.906, 1.0 / 60);
+}
+
+}  // namespace
+}  // namespace tavorin
