@@ -2,6 +2,7 @@
 // Aspects between the shown points (bodies 2..14) of one chart or of two.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,8 @@ void CalcAspect(double step, double from, double to, double& angle, double& orb)
 std::string_view AspectText(int angle);
 
 // The orb as degrees.minutes in five characters, a leading blank as "+":
-// "+2.30" for +2 deg 30', "-0.15" for -0 deg 15'.
+// "+2.30" for +2 deg 30', "-0.15" for -0 deg 15'. The orb is rounded to
+// whole minutes before it is split, so 1 deg 59.99' reads "+2.00".
 std::string OrbText(double orb);
 
 struct AspectRow {
@@ -30,6 +32,11 @@ struct AspectRow {
   double orb = 0;
   std::string fromSymbol, aspect, toSymbol, orbText;  // the four cells
 };
+
+// The row of one pair: from and to are the longitudes the separation is
+// measured between, fromBody and toBody the points of columns 0 and 2.
+// Nothing when the nearest multiple of 15 is no aspect or |orb| > limit.
+std::optional<AspectRow> PairAspect(int fromBody, double from, int toBody, double to, int limit);
 
 enum class CrossDirection { NatalTransit, TransitNatal };
 
