@@ -1,0 +1,349 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "ChartStore.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace tavorin {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* SchemaSql =
+    "CREATE TABLE charts ("
+    "  id INTEGER PRIMARY KEY,"
+    "  name TEXT NOT NULL,"
+    "  date_text TEXT NOT NULL,"
+    "  time_text TEXT NOT NULL,"
+    "  zone_text TEXT NOT NULL,"
+    "  lat_text TEXT NOT NULL,"
+    "  long_text TEXT NOT NULL,"
+    "  place TEXT NOT NULL,"
+    "  node TEXT NOT NULL CHECK (node IN ('true', 'mean')),"
+    "  stored_at TEXT NOT NULL"
+    ")";
+
+constexpr const char* SelectColumns =
+    "SELECT id, name, date_text, time_text, zone_text, lat_text, long_text, place, node, stored_at FROM charts";
+
+// Lower-cases A-Z only, so that Thai and every other script is matched
+// exactly as typed whatever the SQLite build's own lower() does.
+void AsciiLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto* text = sqlite3_value_text(argv[0]);
+  if (!text) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  std::string s(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(argv[0])));
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+[[noreturn]] void Fail(sqlite3* db, const std::string& what) {
+  throw ChartStoreError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) Fail(db, "The chart collection cannot be read");
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(int index, std::string_view text) {
+    // An empty view may have no data pointer, which SQLite would bind as NULL.
+    const char* data = text.empty() ? "" : text.data();
+    if (sqlite3_bind_text(stmt_, index, data, static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+      Fail(db_, "The chart collection cannot be used");
+    return *this;
+  }
+  Statement& Bind(int index, std::int64_t value) {
+    if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) Fail(db_, "The chart collection cannot be used");
+    return *this;
+  }
+  // True while a row is there.
+  bool Step(const char* failure = "The chart collection cannot be read") {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    Fail(db_, failure);
+  }
+  std::string Text(int column) const {
+    const auto* p = sqlite3_column_text(stmt_, column);
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+             : std::string();
+  }
+  std::int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+void Execute(sqlite3* db, const char* sql, const char* failure) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db, failure);
+}
+
+// BEGIN IMMEDIATE ... COMMIT, rolled back when left by an exception.
+class Transaction {
+ public:
+  explicit Transaction(sqlite3* db) : db_(db) {
+    Execute(db_, "BEGIN IMMEDIATE", "The chart collection cannot be changed");
+  }
+  ~Transaction() {
+    if (!done_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void Commit() {
+    Execute(db_, "COMMIT", "The change to the chart collection could not be saved");
+    done_ = true;
+  }
+
+ private:
+  sqlite3* db_;
+  bool done_ = false;
+};
+
+StoredChart ReadRow(const Statement& s) {
+  StoredChart c;
+  c.Id = s.Int(0);
+  c.Entry.Name = s.Text(1);
+  c.Entry.DateText = s.Text(2);
+  c.Entry.TimeText = s.Text(3);
+  c.Entry.ZoneText = s.Text(4);
+  c.Entry.LatText = s.Text(5);
+  c.Entry.LongText = s.Text(6);
+  c.Entry.Place = s.Text(7);
+  c.Node = NodeFromText(s.Text(8)).value_or(NodeChoice::True);
+  c.StoredAt = s.Text(9);
+  return c;
+}
+
+// Binds the nine stored texts to parameters 1..9.
+void BindChart(Statement& s, const TChartEntry& e, NodeChoice node, std::string_view storedAt) {
+  s.Bind(1, e.Name.str()).Bind(2, e.DateText.str()).Bind(3, e.TimeText.str()).Bind(4, e.ZoneText.str());
+  s.Bind(5, e.LatText.str()).Bind(6, e.LongText.str()).Bind(7, e.Place.str()).Bind(8, NodeText(node));
+  s.Bind(9, storedAt);
+}
+
+std::int64_t Insert(sqlite3* db, const TChartEntry& e, NodeChoice node, std::string_view storedAt) {
+  Statement s(db,
+              "INSERT INTO charts (name, date_text, time_text, zone_text, lat_text, long_text, place, node, stored_at)"
+              " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+  BindChart(s, e, node, storedAt);
+  s.Step("The chart could not be stored");
+  return sqlite3_last_insert_rowid(db);
+}
+
+std::uint32_t BigEndian32(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+}
+
+// Tells from the 100-byte database header alone (read as plain bytes, so
+// that nothing can write to a file that is not ours) whether the file is a
+// collection of this program in a schema version we read.
+void CheckHeader(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ChartStoreError("The chart collection " + Quoted(path) + " cannot be opened: " + std::strerror(errno));
+  std::array<unsigned char, 100> header{};
+  in.read(reinterpret_cast<char*>(header.data()), header.size());
+  const std::string notOurs = "The file " + Quoted(path) + " is not a Tavorin chart collection";
+  if (in.gcount() < static_cast<std::streamsize>(header.size()) ||
+      std::memcmp(header.data(), "SQLite format 3", 16) != 0)
+    throw ChartStoreError(notOurs);
+  if (static_cast<std::int32_t>(BigEndian32(&header[68])) != ChartStore::ApplicationId)
+    throw ChartStoreError(notOurs + " (it is a database of another program)");
+  const auto version = static_cast<std::int32_t>(BigEndian32(&header[60]));
+  if (version > ChartStore::SchemaVersion)
+    throw ChartStoreError("The chart collection " + Quoted(path) + " was written by a newer version of Tavorin (format " +
+                          std::to_string(version) + "; this version reads format " +
+                          std::to_string(ChartStore::SchemaVersion) + "). It has been left as it is.");
+  if (version < 1) throw ChartStoreError("The chart collection " + Quoted(path) + " is damaged (no format version)");
+}
+
+}  // namespace
+
+std::string_view NodeText(NodeChoice node) { return node == NodeChoice::Mean ? "mean" : "true"; }
+
+std::optional<NodeChoice> NodeFromText(std::string_view text) {
+  if (text == "true") return NodeChoice::True;
+  if (text == "mean") return NodeChoice::Mean;
+  return std::nullopt;
+}
+
+void ChartStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+ChartStore::ChartStore(std::string path) : path_(std::move(path)) {
+  std::error_code ec;
+  if (fs::exists(path_, ec)) OpenExisting();
+  else if (ec)
+    throw ChartStoreError("The chart collection " + Quoted(path_) + " cannot be opened: " + ec.message());
+}
+
+ChartStore::~ChartStore() = default;
+ChartStore::ChartStore(ChartStore&&) noexcept = default;
+ChartStore& ChartStore::operator=(ChartStore&&) noexcept = default;
+
+void ChartStore::OpenExisting() {
+  if (fs::is_directory(path_)) throw ChartStoreError("The file " + Quoted(path_) + " is not a Tavorin chart collection");
+  CheckHeader(path_);
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  std::unique_ptr<sqlite3, Closer> db(raw);
+  if (rc != SQLITE_OK) Fail(raw, "The chart collection " + Quoted(path_) + " cannot be opened");
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, 5000);
+  const std::string damaged = "The chart collection " + Quoted(path_) + " is damaged";
+  // The header said ours; the pages must agree.
+  try {
+    Statement check(raw, "PRAGMA quick_check");
+    const std::string verdict = check.Step() ? check.Text(0) : std::string();
+    if (verdict != "ok") throw ChartStoreError(verdict);
+    Statement table(raw, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'charts'");
+    if (!table.Step() || table.Int(0) != 1) throw ChartStoreError("its table of charts is missing");
+  } catch (const ChartStoreError& e) {
+    throw ChartStoreError(damaged + " (" + e.what() + ")");
+  }
+  if (sqlite3_create_function_v2(raw, "ascii_lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                 nullptr, AsciiLower, nullptr, nullptr, nullptr) != SQLITE_OK)
+    Fail(raw, "The chart collection cannot be used");
+  db_ = std::move(db);
+}
+
+void ChartStore::CreateFile() {
+  const fs::path target(path_);
+  std::error_code ec;
+  if (target.has_parent_path()) {
+    fs::create_directories(target.parent_path(), ec);
+    if (ec)
+      throw ChartStoreError("The folder of the chart collection " + Quoted(target.parent_path().string()) +
+                            " cannot be made: " + ec.message());
+  }
+  // Build the empty collection under a temporary name, then give it its
+  // name in one step; a hard link does not replace a file that appeared
+  // there in the meantime.
+  const std::string temp = path_ + ".new-" + std::to_string(::getpid());
+  fs::remove(temp, ec);
+  {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<sqlite3, Closer> db(raw);
+    const std::string failure = "The chart collection " + Quoted(path_) + " cannot be created";
+    try {
+      if (rc != SQLITE_OK) Fail(raw, failure);
+      const std::string sql = "PRAGMA application_id = " + std::to_string(ApplicationId) +
+                              "; PRAGMA user_version = " + std::to_string(SchemaVersion) + "; BEGIN; " + SchemaSql +
+                              "; COMMIT;";
+      Execute(raw, sql.c_str(), failure.c_str());
+    } catch (...) {
+      db.reset();
+      fs::remove(temp, ec);
+      throw;
+    }
+  }
+  if (::link(temp.c_str(), path_.c_str()) != 0) {
+    const int err = errno;
+    if (err == EEXIST) {
+      fs::remove(temp, ec);
+    } else if (fs::exists(path_, ec)) {
+      fs::remove(temp, ec);
+    } else {
+      // A file system without hard links.
+      fs::rename(temp, path_, ec);
+      if (ec) {
+        fs::remove(temp, ec);
+        throw ChartStoreError("The chart collection " + Quoted(path_) + " cannot be created: " + std::strerror(err));
+      }
+    }
+  }
+  fs::remove(temp, ec);
+  OpenExisting();
+}
+
+sqlite3* ChartStore::Writable() {
+  if (!db_) CreateFile();
+  return db_.get();
+}
+
+std::int64_t ChartStore::Save(const TChartEntry& entry, NodeChoice node, std::string_view storedAt) {
+  sqlite3* db = Writable();
+  Transaction t(db);
+  const std::int64_t id = Insert(db, entry, node, storedAt);
+  t.Commit();
+  return id;
+}
+
+std::vector<std::int64_t> ChartStore::SaveAll(const std::vector<StoredChart>& charts) {
+  std::vector<std::int64_t> ids;
+  if (charts.empty()) return ids;
+  sqlite3* db = Writable();
+  Transaction t(db);
+  for (const StoredChart& c : charts) ids.push_back(Insert(db, c.Entry, c.Node, c.StoredAt));
+  t.Commit();
+  return ids;
+}
+
+void ChartStore::Update(const StoredChart& chart) {
+  const std::string missing = "No stored chart has the number " + std::to_string(chart.Id);
+  if (!db_) throw ChartStoreError(missing);
+  Transaction t(db_.get());
+  Statement s(db_.get(),
+              "UPDATE charts SET name = ?1, date_text = ?2, time_text = ?3, zone_text = ?4, lat_text = ?5,"
+              " long_text = ?6, place = ?7, node = ?8, stored_at = ?9 WHERE id = ?10");
+  BindChart(s, chart.Entry, chart.Node, chart.StoredAt);
+  s.Bind(10, chart.Id);
+  s.Step("The chart could not be changed");
+  if (sqlite3_changes(db_.get()) != 1) throw ChartStoreError(missing);
+  t.Commit();
+}
+
+void ChartStore::Delete(std::int64_t id) {
+  const std::string missing = "No stored chart has the number " + std::to_string(id);
+  if (!db_) throw ChartStoreError(missing);
+  Transaction t(db_.get());
+  Statement s(db_.get(), "DELETE FROM charts WHERE id = ?1");
+  s.Bind(1, id);
+  s.Step("The chart could not be deleted");
+  if (sqlite3_changes(db_.get()) != 1) throw ChartStoreError(missing);
+  t.Commit();
+}
+
+std::optional<StoredChart> ChartStore::Get(std::int64_t id) const {
+  if (!db_) return std::nullopt;
+  Statement s(db_.get(), (std::string(SelectColumns) + " WHERE id = ?1").c_str());
+  s.Bind(1, id);
+  if (!s.Step()) return std::nullopt;
+  return ReadRow(s);
+}
+
+std::vector<StoredChart> ChartStore::List() const { return Search(""); }
+
+std::vector<StoredChart> ChartStore::Search(std::string_view typed) const {
+  std::vector<StoredChart> out;
+  if (!db_) return out;
+  const auto first = typed.find_first_not_of(' ');
+  typed = first == std::string_view::npos ? std::string_view() : typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+  // instr() takes the typed text literally: no LIKE wildcards to escape.
+  Statement s(db_.get(), (std::string(SelectColumns) +
+                          " WHERE ?1 = '' OR instr(ascii_lower(name), ascii_lower(?1)) > 0"
+                          " OR instr(ascii_lower(place), ascii_lower(?1)) > 0 OR instr(date_text, ?1) > 0"
+                          " ORDER BY name, id")
+                             .c_str());
+  s.Bind(1, typed);
+  while (s.Step()) out.push_back(ReadRow(s));
+  return out;
+}
+
+}  // namespace tavorin

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The chart collection: the clients' charts kept in one SQLite file.
+//
+// The file carries the application id 0x5476726E ("Tvrn") and its schema
+// version in user_version. Opening refuses, without writing a byte to it, a
+// file that is not a collection of this program, one that is damaged, and
+// one written with a newer schema. A missing file is created only by the
+// first save, whole (built next to it and then moved into place), so that
+// no half-made collection is ever left at the path.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CHDATA.h"
+#include "Calpl.h"
+
+struct sqlite3;
+
+namespace tavorin {
+
+// Any failure of the collection: the message is for the user.
+class ChartStoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct StoredChart {
+  std::int64_t Id = 0;  // given by the collection; 0 for one not stored yet
+  TChartEntry Entry;
+  NodeChoice Node = NodeChoice::True;
+  std::string StoredAt;  // ISO 8601 UTC, e.g. "2024-01-07T02:05:07Z"
+  friend bool operator==(const StoredChart&, const StoredChart&) = default;
+};
+
+// "true" / "mean", the node option as the collection and the exchange file
+// write it; NodeFromText returns nothing for any other text.
+std::string_view NodeText(NodeChoice node);
+std::optional<NodeChoice> NodeFromText(std::string_view text);
+
+class ChartStore {
+ public:
+  // The schema version this program writes and reads.
+  static constexpr int SchemaVersion = 1;
+  static constexpr std::int32_t ApplicationId = 0x5476726E;
+
+  // Opens the collection at path. A missing file is fine (the collection is
+  // empty until the first save); anything else there must be a collection
+  // of ours with a schema version this program reads, or ChartStoreError.
+  explicit ChartStore(std::string path);
+  ~ChartStore();
+  ChartStore(ChartStore&&) noexcept;
+  ChartStore& operator=(ChartStore&&) noexcept;
+  ChartStore(const ChartStore&) = delete;
+  ChartStore& operator=(const ChartStore&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+  // Stores a new chart and returns its id. storedAt is the moment of the
+  // save as the caller's clock gives it (ISO 8601 UTC text).
+  std::int64_t Save(const TChartEntry& entry, NodeChoice node, std::string_view storedAt);
+  // Stores all charts in one transaction (their Id fields are ignored):
+  // either every one is stored or none. Returns the new ids in order.
+  std::vector<std::int64_t> SaveAll(const std::vector<StoredChart>& charts);
+  // Replaces entry, node and moment of the stored chart chart.Id.
+  void Update(const StoredChart& chart);
+  void Delete(std::int64_t id);
+
+  std::optional<StoredChart> Get(std::int64_t id) const;
+  // All charts, by name (UTF-8 byte order), then by id.
+  std::vector<StoredChart> List() const;
+  // The charts whose name, place or date holds the typed text: Thai and
+  // other letters as typed, Latin letters A-Z in either case. Blanks around
+  // the typed text are ignored; an empty text finds every chart. Ordered
+  // as List.
+  std::vector<StoredChart> Search(std::string_view typed) const;
+
+ private:
+  void OpenExisting();
+  void CreateFile();
+  sqlite3* Writable();
+
+  std::string path_;
+  struct Closer {
+    void operator()(sqlite3* db) const;
+  };
+  std::unique_ptr<sqlite3, Closer> db_;
+};
+
+}  // namespace tavorin

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "ChartStore.h"
+
+namespace tavorin {
+namespace {
+namespace fs = std::filesystem;
+
+TChartEntry Entry(const char* name, const char* place, const char* date = "05/02/2543",
+                  const char* time = "14.05.07") {
+  TChartEntry e;
+  e.Name = name;
+  e.DateText = date;
+  e.TimeText = time;
+  e.LatText = "13.45N";
+  e.ZoneText = "7.00H";
+  e.LongText = "100.30E";
+  e.Place = place;
+  return e;
+}
+
+std::string ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+class ChartStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tavorin-store-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string PathOf(const char* name) const { return (dir_ / name).string(); }
+  std::set<std::string> FilesInDir() const {
+    std::set<std::string> names;
+    for (const auto& f : fs::directory_iterator(dir_)) names.insert(f.path().filename().string());
+    return names;
+  }
+  // Runs SQL on the file through a connection of its own.
+  static void RunSql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+    const std::string message = err ? err : "";
+    sqlite3_free(err);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+  }
+  fs::path dir_;
+};
+
+TEST_F(ChartStoreTest, SaveGetUpdateDeleteAndReopen) {
+  const std::string path = PathOf("sub/charts.db");
+  {
+    ChartStore store(path);
+    // Opening a missing collection neither creates it nor fails.
+    EXPECT_TRUE(store.List().empty());
+    EXPECT_FALSE(store.Get(1).has_value());
+    EXPECT_FALSE(fs::exists(path));
+
+    const auto a = store.Save(Entry("สมชาย ใจดี", "กรุงเทพฯ"), NodeChoice::True, "2024-01-07T02:05:07Z");
+    const auto b = store.Save(Entry("Anna", "เชียงใหม่", "31/12/2482", " 9.05.07"), NodeChoice::Mean,
+                              "2024-01-08T10:00:00Z");
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_NE(a, b);
+
+    const auto got = store.Get(b);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(*got, (StoredChart{b, Entry("Anna", "เชียงใหม่", "31/12/2482", " 9.05.07"), NodeChoice::Mean,
+                                 "2024-01-08T10:00:00Z"}));
+
+    StoredChart edited = *got;
+    edited.Entry.Place = "ภูเก็ต";
+    edited.Entry.LatText = "7.53N";
+    edited.Node = NodeChoice::True;
+    edited.StoredAt = "2024-02-01T00:00:00Z";
+    store.Update(edited);
+    EXPECT_EQ(store.Get(b), edited);
+    EXPECT_EQ(store.Get(a)->Entry.Name.str(), "สมชาย ใจดี");  // the other chart is untouched
+
+    store.Delete(a);
+    EXPECT_FALSE(store.Get(a).has_value());
+    // A stale id is an error, not a silent no-op.
+    EXPECT_THROW(store.Delete(a), ChartStoreError);
+    StoredChart gone = edited;
+    gone.Id = a;
+    EXPECT_THROW(store.Update(gone), ChartStoreError);
+  }
+  ChartStore reopened(path);
+  const auto all = reopened.List();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0].Entry.Place.str(), "ภูเก็ต");
+  EXPECT_EQ(all[0].Node, NodeChoice::True);
+  // Only the collection itself is left in its folder: no journal, no
+  // temporary file of the first save.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "sub"), fs::directory_iterator()), 1);
+}
+
+TEST_F(ChartStoreTest, ListIsOrderedByNameThenId) {
+  ChartStore store(PathOf("charts.db"));
+  const auto b1 = store.Save(Entry("B", "x"), NodeChoice::True, "2024-01-01T00:00:00Z");
+  store.Save(Entry("A", "x"), NodeChoice::True, "2024-01-01T00:00:00Z");
+  const auto b2 = store.Save(Entry("B", "x"), NodeChoice::True, "2024-01-01T00:00:00Z");
+  const auto all = store.List();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].Entry.Name.str(), "A");
+  EXPECT_EQ(all[1].Id, b1);
+  EXPECT_EQ(all[2].Id, b2);
+}
+
+TEST_F(ChartStoreTest, SearchMatchesNamePlaceAndDateAsTyped) {
+  ChartStore store(PathOf("charts.db"));
+  store.Save(Entry("สมชาย ใจดี", "กรุงเทพฯ", "05/02/2543"), NodeChoice::True, "2024-01-01T00:00:00Z");
+  store.Save(Entry("Somchai Jaidee", "Chiang Mai", "14/11/2520"), NodeChoice::True, "2024-01-01T00:00:00Z");
+  store.Save(Entry("100% นิด_หน่อย", "เชียงใหม่", "01/01/2567"), NodeChoice::True, "2024-01-01T00:00:00Z");
+  store.Save(Entry("Café", "Paris", "01/01/2567"), NodeChoice::True, "2024-01-01T00:00:00Z");
+
+  const std::set<std::string> all = {"สมชาย ใจดี", "Somchai Jaidee", "100% นิด_หน่อย", "Café"};
+  struct Case {
+    const char* typed;
+    std::set<std::string> names;
+  } cases[] = {
+      {"ใจดี", {"สมชาย ใจดี"}},                         // Thai, inside the name
+      {"  ใจดี ", {"สมชาย ใจดี"}},                      // blanks around are ignored
+      {"ใจด", {"สมชาย ใจดี"}},                          // typed so far: the vowel not yet
+      {"เชียง", {"100% นิด_หน่อย"}},                    // Thai place
+      {"SOMCHAI", {"Somchai Jaidee"}},                  // Latin in either case
+      {"chiang mai", {"Somchai Jaidee"}},               // place, Latin
+      {"2543", {"สมชาย ใจดี"}},                         // date
+      {"01/01", {"100% นิด_หน่อย", "Café"}},            // date with its slash
+      {"%", {"100% นิด_หน่อย"}},                        // LIKE wildcards are plain characters
+      {"_", {"100% นิด_หน่อย"}},
+      {"CAFé", {"Café"}},                               // A-Z fold, é as typed
+      {"CAFÉ", {}},                                     // no fold outside A-Z
+      {"ใจดีมาก", {}},
+      {"", all},
+      {"   ", all},
+  };
+  for (const auto& c : cases) {
+    std::set<std::string> found;
+    for (const auto& chart : store.Search(c.typed)) found.insert(chart.Entry.Name.str());
+    EXPECT_EQ(found, c.names) << "typed: \"" << c.typed << "\"";
+  }
+}
+
+TEST_F(ChartStoreTest, RefusesFilesThatAreNotOursAndLeavesThemUntouched) {
+  // A real collection with two charts, for the damaged and newer cases.
+  const std::string ours = PathOf("ours.db");
+  {
+    ChartStore store(ours);
+    for (int i = 0; i < 40; ++i)
+      store.Save(Entry(("chart " + std::to_string(i)).c_str(), std::string(30, 'x').c_str()), NodeChoice::True,
+                 "2024-01-01T00:00:00Z");
+  }
+  const std::string good = ReadBytes(ours);
+  ASSERT_GT(good.size(), 4096u);  // more than one page
+
+  // Newer schema: user_version (header offset 60, big-endian) set to 2.
+  std::string newer = good;
+  newer[63] = 2;
+  // Damaged: the second page overwritten.
+  std::string damaged = good;
+  std::fill(damaged.begin() + 4096, damaged.begin() + 4096 + 512, '\x5A');
+  // Truncated to its header page.
+  const std::string truncated = good.substr(0, 4096);
+
+  const std::string foreign = PathOf("foreign.db");
+  RunSql(foreign, "CREATE TABLE charts (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO charts VALUES (1, 'x');");
+
+  struct Case {
+    const char* label;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"text file", "name,date\nสมชาย,05/02/2543\n", "not a Tavorin chart collection"},
+      {"empty file", "", "not a Tavorin chart collection"},
+      {"foreign SQLite database", ReadBytes(foreign), "database of another program"},
+      {"newer schema", newer, "newer version"},
+      {"damaged pages", damaged, "damaged"},
+      {"truncated", truncated, "damaged"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const fs::path p = dir_ / "victim.db";
+    WriteBytes(p, c.bytes);
+    const auto before = FilesInDir();
+    try {
+      ChartStore store(p.string());
+      ADD_FAILURE() << "opened";
+    } catch (const ChartStoreError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadBytes(p), c.bytes);
+    EXPECT_EQ(FilesInDir(), before);
+  }
+}
+
+TEST_F(ChartStoreTest, SaveAllStoresAllOrNothing) {
+  const std::string path = PathOf("charts.db");
+  ChartStore store(path);
+  store.Save(Entry("kept", "x"), NodeChoice::True, "2024-01-01T00:00:00Z");
+  // A trigger that refuses one name makes the batch fail part-way.
+  RunSql(path,
+         "CREATE TRIGGER refuse BEFORE INSERT ON charts WHEN NEW.name = 'bad'"
+         " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  const std::vector<StoredChart> batch = {
+      {0, Entry("first", "x"), NodeChoice::True, "2024-01-01T00:00:00Z"},
+      {0, Entry("bad", "x"), NodeChoice::True, "2024-01-01T00:00:00Z"},
+  };
+  EXPECT_THROW(store.SaveAll(batch), ChartStoreError);
+  const auto all = store.List();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0].Entry.Name.str(), "kept");
+
+  const auto ids = store.SaveAll({batch[0], batch[0]});
+  EXPECT_EQ(ids.size(), 2u);
+  EXPECT_EQ(store.List().size(), 3u);
+}
+
+TEST(NodeText, RoundTrips) {
+  EXPECT_EQ(NodeText(NodeChoice::True), "true");
+  EXPECT_EQ(NodeText(NodeChoice::Mean), "mean");
+  EXPECT_EQ(NodeFromText("mean"), NodeChoice::Mean);
+  EXPECT_EQ(NodeFromText("true"), NodeChoice::True);
+  EXPECT_FALSE(NodeFromText("True").has_value());
+}
+
+}  // namespace
+}  // namespace tavorin
