@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "CityListWriter.h"
+
+#include <cstdio>
+
+#include "AtomicFile.h"
+#include "Utf8Text.h"
+
+namespace tavorin {
+namespace {
+
+struct DegreeField {
+  bool negative = false;
+  int whole = 0;
+  int minutes = 0;
+  char letter = 0;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// [-]D[D[D]].MM + one letter. Whole part without a leading zero, minutes
+// 00..59. The minus sign is only looked for when allowMinus.
+bool ReadDegreeField(std::string_view s, bool allowMinus, DegreeField& out) {
+  std::size_t i = 0;
+  out = {};
+  if (allowMinus && i < s.size() && s[i] == '-') {
+    out.negative = true;
+    ++i;
+  }
+  const std::size_t start = i;
+  while (i < s.size() && IsDigit(s[i])) out.whole = out.whole * 10 + (s[i++] - '0');
+  const std::size_t digits = i - start;
+  if (digits == 0 || digits > 3 || (digits > 1 && s[start] == '0')) return false;
+  if (s.size() != i + 4 || s[i] != '.' || !IsDigit(s[i + 1]) || !IsDigit(s[i + 2])) return false;
+  out.minutes = (s[i + 1] - '0') * 10 + (s[i + 2] - '0');
+  out.letter = s[i + 3];
+  return out.minutes <= 59;
+}
+
+// Whole degrees (or hours) and minutes within 0..limit.
+bool WithinLimit(const DegreeField& f, int limit) {
+  return f.whole < limit || (f.whole == limit && f.minutes == 0);
+}
+
+void RefuseSeparators(std::string_view what, std::string_view text) {
+  if (text.find(',') != std::string_view::npos)
+    throw CityListError("The " + std::string(what) + " \"" + std::string(text) +
+                        "\" holds a comma, which separates the fields of a city line");
+  if (text.find_first_of("\r\n") != std::string_view::npos)
+    throw CityListError("The " + std::string(what) + " holds a line break");
+}
+
+// "é" (U+00E9), or the stray byte of broken UTF-8.
+std::string DescribeCharacter(const std::string& ch) {
+  char code[32];
+  if (!IsValidUtf8(ch)) {
+    std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(ch[0])));
+    return std::string("the byte ") + code + ", which is not UTF-8 text";
+  }
+  const std::u32string cp = ToUtf32(ch);
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp.empty() ? 0 : cp[0]));
+  return "the character \"" + ch + "\" (" + code + "), which code page 874 cannot hold";
+}
+
+}  // namespace
+
+bool IsZoneField(std::string_view text) {
+  DegreeField f;
+  if (!ReadDegreeField(text, true, f)) return false;
+  if (f.letter == 'H') return WithinLimit(f, f.negative ? 12 : 14);
+  if (f.letter == 'E' || f.letter == 'W') return !f.negative && WithinLimit(f, 180);
+  return false;
+}
+
+bool IsLatitudeField(std::string_view text) {
+  DegreeField f;
+  return ReadDegreeField(text, false, f) && (f.letter == 'N' || f.letter == 'S') && WithinLimit(f, 90);
+}
+
+bool IsLongitudeField(std::string_view text) {
+  DegreeField f;
+  return ReadDegreeField(text, false, f) && (f.letter == 'E' || f.letter == 'W') && WithinLimit(f, 180);
+}
+
+std::string CityLine(std::string_view name, std::string_view country, std::string_view zone,
+                     std::string_view latitude, std::string_view longitude) {
+  RefuseSeparators("place name", name);
+  RefuseSeparators("country", country);
+  if (!IsZoneField(zone))
+    throw CityListError("The zone \"" + std::string(zone) + "\" is not of the form 7.00H, 105.00E or 75.00W");
+  if (!IsLatitudeField(latitude))
+    throw CityListError("The latitude \"" + std::string(latitude) + "\" is not of the form 13.45N or 6.27S");
+  if (!IsLongitudeField(longitude))
+    throw CityListError("The longitude \"" + std::string(longitude) + "\" is not of the form 100.30E or 75.00W");
+  std::string line(name);
+  for (std::string_view part : {country, zone, latitude, longitude}) (line += ',') += part;
+  return line;
+}
+
+void WriteCityList(const std::string& path, const std::vector<std::string>& lines) {
+  std::string bytes;
+  std::string encoded;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    std::string where = "Line " + std::to_string(i + 1) + " of the city list";
+    if (IsValidUtf8(line)) where += " (\"" + line + "\")";
+    if (line.find_first_of("\r\n") != std::string::npos) throw CityListError(where + " holds a line break");
+    std::string bad;
+    if (!Utf8ToCp874(line, encoded, &bad)) throw CityListError(where + " holds " + DescribeCharacter(bad));
+    bytes += encoded;
+    bytes += '\n';
+  }
+  WriteFileAtomically(path, bytes);
+}
+
+}  // namespace tavorin

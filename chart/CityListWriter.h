@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// Writing the user's copy of the city list, and the checks of its fields.
+//
+// A city line has five comma-separated fields: place name, country, zone,
+// latitude, longitude, for example "กรุงเทพฯ,ไทย,7.00H,13.45N,100.30E".
+// The digits after the point are minutes (00..59), not a fraction.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavorin {
+
+// A city line or list that cannot be made or written as asked.
+class CityListError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The field forms, complete as they are written (each check can run on
+// every keystroke: a partly typed field is simply not yet valid). Whole
+// degrees or hours carry no leading zero ("7", not "07"); the minutes are
+// always two digits; the letter is upper case.
+//   zone:      "7.00H", "-5.30H" (hours east, -12.00 to 14.00), or the
+//              zone meridian "105.00E", "75.00W" (0 to 180 degrees)
+//   latitude:  "13.45N", "6.27S" (0 to 90 degrees)
+//   longitude: "100.30E", "75.00W" (0 to 180 degrees)
+bool IsZoneField(std::string_view text);
+bool IsLatitudeField(std::string_view text);
+bool IsLongitudeField(std::string_view text);
+
+// Joins the five fields into a city line. Throws CityListError when the
+// name or the country holds a comma or a line break, or when a zone,
+// latitude or longitude is not of its form.
+std::string CityLine(std::string_view name, std::string_view country, std::string_view zone,
+                     std::string_view latitude, std::string_view longitude);
+
+// Writes the lines (UTF-8) to path in code page 874, each ending in a line
+// feed, through a temporary file and a rename: the old file stays intact
+// unless the whole new list was written. An empty line is written as an
+// empty line (it is an entry of the list). Throws CityListError, before
+// anything is written, when a line holds a line break or a character that
+// code page 874 cannot hold (the message names the character and the
+// line); FileWriteError when the file cannot be written.
+void WriteCityList(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace tavorin
