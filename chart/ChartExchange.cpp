@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "ChartExchange.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "AtomicFile.h"
+#include "CityListWriter.h"
+#include "Utf8Text.h"
+
+namespace tavorin {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits s[from..from+count) as a number; -1 when one is not a digit.
+int Digits(std::string_view s, std::size_t from, std::size_t count) {
+  int v = 0;
+  for (std::size_t i = from; i < from + count; ++i) {
+    if (i >= s.size() || !IsDigit(s[i])) return -1;
+    v = v * 10 + (s[i] - '0');
+  }
+  return v;
+}
+
+bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysInMonth(int month, int year) {
+  static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+}
+
+std::string DateProblem(std::string_view date) {
+  const std::string form = "the date \"" + std::string(date) + "\" is not of the form DD/MM/YYYY";
+  if (date.size() != 10 || date[2] != '/' || date[5] != '/') return form;
+  const int day = Digits(date, 0, 2), month = Digits(date, 3, 2), yearBE = Digits(date, 6, 4);
+  if (day < 0 || month < 0 || yearBE < 0) return form;
+  if (month < 1 || month > 12) return "the date \"" + std::string(date) + "\" has no month " + std::to_string(month);
+  const int yearCE = ChristianYear(yearBE, month);
+  if (yearCE < 1) return "the date \"" + std::string(date) + "\" lies before the Christian era";
+  if (day < 1 || day > DaysInMonth(month, yearCE))
+    return "the date \"" + std::string(date) + "\" does not exist (the month has " +
+           std::to_string(DaysInMonth(month, yearCE)) + " days in " + std::to_string(yearCE) + ")";
+  return {};
+}
+
+// The hour of "14.05.07", " 9.05.07", "09.05.07" or "9.05.07"; -1 when the
+// text is none of these or out of range.
+int TimeHour(std::string_view time) {
+  std::string_view rest = time;
+  int hour = -1;
+  if (time.size() == 8 && time[0] == ' ' && IsDigit(time[1])) {
+    hour = time[1] - '0';
+    rest = time.substr(2);
+  } else if (time.size() == 8) {
+    hour = Digits(time, 0, 2);
+    rest = time.substr(2);
+  } else if (time.size() == 7) {
+    hour = Digits(time, 0, 1);
+    rest = time.substr(1);
+  }
+  if (hour < 0 || hour > 23 || rest.size() != 6 || rest[0] != '.' || rest[3] != '.') return -1;
+  const int minute = Digits(rest, 1, 2), second = Digits(rest, 4, 2);
+  if (minute < 0 || minute > 59 || second < 0 || second > 59) return -1;
+  return hour;
+}
+
+std::string TextProblem(const char* what, std::string_view text) {
+  if (!IsValidUtf8(text)) return std::string("the ") + what + " is not UTF-8 text";
+  if (CharCount(text) > 30) return std::string("the ") + what + " is longer than 30 characters";
+  for (char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::string("the ") + what + " holds a control character";
+  return {};
+}
+
+// "2024-01-07T02:05:07Z", with an optional fraction of the second.
+bool IsUtcMoment(std::string_view s) {
+  if (s.size() < 20 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' || s[16] != ':' || s.back() != 'Z')
+    return false;
+  const int year = Digits(s, 0, 4), month = Digits(s, 5, 2), day = Digits(s, 8, 2);
+  const int hour = Digits(s, 11, 2), minute = Digits(s, 14, 2), second = Digits(s, 17, 2);
+  if (year < 0 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+      second < 0 || second > 60)
+    return false;
+  if (day > DaysInMonth(month, year)) return false;
+  if (s.size() == 20) return true;
+  if (s[19] != '.' || s.size() < 22) return false;
+  for (std::size_t i = 20; i + 1 < s.size(); ++i)
+    if (!IsDigit(s[i])) return false;
+  return true;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ChartExchangeError("The file \"" + path + "\" cannot be read: " + std::strerror(errno));
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw ChartExchangeError("The file \"" + path + "\" cannot be read");
+  return text.str();
+}
+
+// The first reason the seven texts are not what the chart data dialog
+// writes, checked before anything cuts them to their capacities.
+std::string EntryProblem(std::string_view name, std::string_view date, std::string_view time, std::string_view zone,
+                         std::string_view lat, std::string_view lon, std::string_view place) {
+  if (auto p = TextProblem("name", name); !p.empty()) return p;
+  if (auto p = DateProblem(date); !p.empty()) return p;
+  if (TimeHour(time) < 0) return "the time \"" + std::string(time) + "\" is not a clock time of the form 14.05.07";
+  if (!IsZoneField(zone))
+    return "the zone \"" + std::string(zone) + "\" is not of the form 7.00H, -5.30H, 105.00E or 75.00W";
+  if (!IsLatitudeField(lat)) return "the latitude \"" + std::string(lat) + "\" is not of the form 13.45N or 6.27S";
+  if (!IsLongitudeField(lon))
+    return "the longitude \"" + std::string(lon) + "\" is not of the form 100.30E or 75.00W";
+  return TextProblem("place", place);
+}
+
+}  // namespace
+
+std::string ChartProblem(const TChartEntry& e) {
+  return EntryProblem(e.Name.str(), e.DateText.str(), e.TimeText.str(), e.ZoneText.str(), e.LatText.str(),
+                      e.LongText.str(), e.Place.str());
+}
+
+std::string ChartsToJson(const std::vector<StoredChart>& charts) {
+  Json list = Json::array();
+  for (const StoredChart& c : charts) {
+    list.push_back(Json{{"name", c.Entry.Name.str()},
+                        {"date", c.Entry.DateText.str()},
+                        {"time", c.Entry.TimeText.str()},
+                        {"zone", c.Entry.ZoneText.str()},
+                        {"lat", c.Entry.LatText.str()},
+                        {"long", c.Entry.LongText.str()},
+                        {"place", c.Entry.Place.str()},
+                        {"node", std::string(NodeText(c.Node))},
+                        {"stored_at", c.StoredAt}});
+  }
+  const Json doc{{"format", ExchangeFormatName}, {"version", ExchangeFormatVersion}, {"charts", std::move(list)}};
+  try {
+    return doc.dump(2, ' ', false, Json::error_handler_t::strict) + "\n";
+  } catch (const Json::exception&) {
+    throw ChartExchangeError("A chart holds text that is not UTF-8 and cannot be exported");
+  }
+}
+
+void ExportCollection(const ChartStore& store, const std::string& path) {
+  WriteFileAtomically(path, ChartsToJson(store.List()));
+}
+
+void ExportCharts(const ChartStore& store, const std::vector<std::int64_t>& ids, const std::string& path) {
+  std::vector<StoredChart> charts;
+  for (std::int64_t id : ids) {
+    auto c = store.Get(id);
+    if (!c) throw ChartExchangeError("No stored chart has the number " + std::to_string(id));
+    charts.push_back(std::move(*c));
+  }
+  WriteFileAtomically(path, ChartsToJson(charts));
+}
+
+ImportResult ChartsFromJson(std::string_view json) {
+  Json doc;
+  try {
+    doc = Json::parse(json);
+  } catch (const Json::parse_error& e) {
+    throw ChartExchangeError(std::string("The file is not a chart exchange file: it is not valid JSON (") + e.what() +
+                             ")");
+  }
+  const std::string notOurs = "The file is not a chart exchange file";
+  if (!doc.is_object() || !doc.contains("format") || doc["format"] != ExchangeFormatName) throw ChartExchangeError(notOurs);
+  if (!doc.contains("version") || !doc["version"].is_number_integer())
+    throw ChartExchangeError(notOurs + ": its version is missing");
+  const auto version = doc["version"].get<long long>();
+  if (version > ExchangeFormatVersion)
+    throw ChartExchangeError("The chart exchange file was written by a newer version of Tavorin (format " +
+                             std::to_string(version) + "; this version reads format " +
+                             std::to_string(ExchangeFormatVersion) + ")");
+  if (version < 1) throw ChartExchangeError(notOurs + ": its version " + std::to_string(version) + " is unknown");
+  if (!doc.contains("charts") || !doc["charts"].is_array()) throw ChartExchangeError(notOurs + ": it holds no list of charts");
+
+  ImportResult result;
+  const Json& charts = doc["charts"];
+  for (std::size_t i = 0; i < charts.size(); ++i) {
+    const Json& r = charts[i];
+    RejectedChart bad{i, {}, {}};
+    if (!r.is_object()) {
+      bad.Reason = "the record is not an object";
+      result.Rejected.push_back(std::move(bad));
+      continue;
+    }
+    if (r.contains("name") && r["name"].is_string()) bad.Name = r["name"].get<std::string>();
+    std::string texts[9];
+    static constexpr const char* keys[9] = {"name", "date", "time", "zone", "lat", "long", "place", "node", "stored_at"};
+    for (int k = 0; k < 9 && bad.Reason.empty(); ++k) {
+      if (!r.contains(keys[k]))
+        bad.Reason = std::string("the member \"") + keys[k] + "\" is missing";
+      else if (!r[keys[k]].is_string())
+        bad.Reason = std::string("the member \"") + keys[k] + "\" is not a text";
+      else
+        texts[k] = r[keys[k]].get<std::string>();
+    }
+    StoredChart c;
+    if (bad.Reason.empty()) {
+      bad.Reason = EntryProblem(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]);
+      c.Entry.Name = texts[0];
+      c.Entry.DateText = texts[1];
+      c.Entry.TimeText = texts[2];
+      c.Entry.ZoneText = texts[3];
+      c.Entry.LatText = texts[4];
+      c.Entry.LongText = texts[5];
+      c.Entry.Place = texts[6];
+    }
+    if (bad.Reason.empty()) {
+      const auto node = NodeFromText(texts[7]);
+      if (!node) bad.Reason = "the node \"" + texts[7] + "\" is neither \"true\" nor \"mean\"";
+      else c.Node = *node;
+    }
+    if (bad.Reason.empty() && !IsUtcMoment(texts[8]))
+      bad.Reason = "the moment \"" + texts[8] + "\" is not of the form 2024-01-07T02:05:07Z";
+    if (!bad.Reason.empty()) {
+      result.Rejected.push_back(std::move(bad));
+      continue;
+    }
+    // The dialog's form of the time: hour two wide with a leading blank.
+    const std::string& t = c.Entry.TimeText.str();
+    const int hour = TimeHour(t);
+    c.Entry.TimeText = (hour < 10 ? " " : "") + std::to_string(hour) + t.substr(t.size() - 6);
+    c.StoredAt = texts[8];
+    result.Charts.push_back(std::move(c));
+  }
+  return result;
+}
+
+ImportReport ImportCharts(ChartStore& store, const std::string& path) {
+  const std::string text = ReadWholeFile(path);
+  ImportResult read;
+  try {
+    read = ChartsFromJson(text);
+  } catch (const ChartExchangeError& e) {
+    throw ChartExchangeError("\"" + path + "\" cannot be imported. " + e.what());
+  }
+  ImportReport report;
+  report.ImportedIds = store.SaveAll(read.Charts);
+  report.Rejected = std::move(read.Rejected);
+  return report;
+}
+
+}  // namespace tavorin

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "ChartExchange.h"
+
+namespace tavorin {
+namespace {
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+TChartEntry Entry(const char* name, const char* date, const char* time, const char* zone, const char* lat,
+                  const char* lon, const char* place) {
+  TChartEntry e;
+  e.Name = name;
+  e.DateText = date;
+  e.TimeText = time;
+  e.ZoneText = zone;
+  e.LatText = lat;
+  e.LongText = lon;
+  e.Place = place;
+  return e;
+}
+
+std::string ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A valid record; a case changes one member.
+Json GoodRecord() {
+  return Json{{"name", "สมชาย ใจดี"}, {"date", "05/02/2543"}, {"time", "14.05.07"},
+              {"zone", "7.00H"},     {"lat", "13.45N"},      {"long", "100.30E"},
+              {"place", "กรุงเทพฯ"},  {"node", "true"},       {"stored_at", "2024-01-07T02:05:07Z"}};
+}
+
+Json Document(Json charts) {
+  return Json{{"format", "tavorin-charts"}, {"version", 1}, {"charts", std::move(charts)}};
+}
+
+class ChartExchangeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tavorin-exchange-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string PathOf(const char* name) const { return (dir_ / name).string(); }
+  std::string WriteText(const char* name, const std::string& text) const {
+    std::ofstream(PathOf(name), std::ios::binary) << text;
+    return PathOf(name);
+  }
+  fs::path dir_;
+};
+
+TEST_F(ChartExchangeTest, ExportThenImportGivesTheSameCharts) {
+  ChartStore from(PathOf("from.db"));
+  const auto a = from.Save(Entry("สมชาย ใจดี", "05/02/2543", "14.05.07", "7.00H", "13.45N", "100.30E", "กรุงเทพฯ"),
+                           NodeChoice::True, "2024-01-07T02:05:07Z");
+  const auto b = from.Save(Entry("Anna \"quoted\" \\ name", "29/02/2482", " 9.05.07", "75.00W", "40.43N",
+                                 "74.00W", "New York"),
+                           NodeChoice::Mean, "2024-01-08T10:00:00.250Z");
+  const auto c = from.Save(Entry("แม่ฮ่องสอน", "01/01/2567", " 0.00.00", "-5.30H", "6.27S", "180.00E", ""),
+                           NodeChoice::True, "2024-01-09T00:00:00Z");
+
+  const std::string file = PathOf("all.json");
+  ExportCollection(from, file);
+  // The documented shape, in UTF-8 as written (no \u escapes for Thai).
+  const std::string text = ReadBytes(file);
+  EXPECT_NE(text.find("\"สมชาย ใจดี\""), std::string::npos);
+  const Json doc = Json::parse(text);
+  EXPECT_EQ(doc["format"], "tavorin-charts");
+  EXPECT_EQ(doc["version"], 1);
+  ASSERT_EQ(doc["charts"].size(), 3u);
+  const Json& anna = doc["charts"][0];  // listed by name
+  EXPECT_EQ(anna, (Json{{"name", "Anna \"quoted\" \\ name"}, {"date", "29/02/2482"}, {"time", " 9.05.07"},
+                        {"zone", "75.00W"}, {"lat", "40.43N"}, {"long", "74.00W"}, {"place", "New York"},
+                        {"node", "mean"}, {"stored_at", "2024-01-08T10:00:00.250Z"}}));
+
+  ChartStore to(PathOf("to.db"));
+  const ImportReport report = ImportCharts(to, file);
+  EXPECT_TRUE(report.Rejected.empty());
+  EXPECT_EQ(report.ImportedIds.size(), 3u);
+  auto original = from.List();
+  auto imported = to.List();
+  ASSERT_EQ(imported.size(), original.size());
+  for (std::size_t i = 0; i < imported.size(); ++i) {
+    imported[i].Id = original[i].Id = 0;
+    EXPECT_EQ(imported[i], original[i]);
+  }
+
+  // Chosen charts, in the order chosen.
+  const std::string some = PathOf("some.json");
+  ExportCharts(from, {c, a}, some);
+  const Json chosen = Json::parse(ReadBytes(some));
+  ASSERT_EQ(chosen["charts"].size(), 2u);
+  EXPECT_EQ(chosen["charts"][0]["name"], "แม่ฮ่องสอน");
+  EXPECT_EQ(chosen["charts"][1]["name"], "สมชาย ใจดี");
+  // An unknown id is refused before the old file is touched.
+  const std::string before = ReadBytes(some);
+  EXPECT_THROW(ExportCharts(from, {b, 999}, some), ChartExchangeError);
+  EXPECT_EQ(ReadBytes(some), before);
+}
+
+TEST_F(ChartExchangeTest, ImportsTheGoodRecordsAndNamesEveryBadOne) {
+  struct Bad {
+    const char* member;
+    Json value;
+    const char* reason;
+  } bad[] = {
+      {"date", "31/04/2567", "does not exist"},
+      {"date", "29/02/2483", "does not exist"},  // February 2483 is 1941, no leap day
+      {"date", "5/2/2543", "DD/MM/YYYY"},
+      {"date", "05/13/2543", "no month 13"},
+      {"date", 25430205, "not a text"},
+      {"time", "24.00.00", "clock time"},
+      {"time", " 9.60.00", "clock time"},
+      {"time", "9.30", "clock time"},        // the short form is not the dialog's
+      {"time", "14.05.07.1", "clock time"},  // too long: not cut to a valid time
+      {"zone", "7.60H", "zone"},
+      {"zone", "15.00H", "zone"},
+      {"zone", "-5.00E", "zone"},
+      {"zone", "7.00h", "zone"},             // read as a meridian, were it taken
+      {"zone", "105.00EX", "zone"},          // would be cut to a valid 105.00E
+      {"lat", "91.00N", "latitude"},
+      {"lat", "13.45NX", "latitude"},
+      {"long", "181.00E", "longitude"},
+      {"long", "100.3E", "longitude"},
+      {"node", "TRUE", "node"},
+      {"stored_at", "yesterday", "moment"},
+      {"stored_at", "2024-02-30T00:00:00Z", "moment"},
+      {"name", "ชื่อที่ยาวเกินกว่าสามสิบตัวอักษรนะคะ", "longer than 30"},
+      {"place", "a\nb", "control character"},
+  };
+  Json charts = Json::array();
+  charts.push_back(GoodRecord());
+  for (const auto& b : bad) {
+    Json r = GoodRecord();
+    r[b.member] = b.value;
+    r["name"] = std::string(b.member) == "name" ? b.value : Json(std::string("bad ") + b.member);
+    charts.push_back(r);
+  }
+  Json missing = GoodRecord();
+  missing.erase("place");
+  charts.push_back(missing);
+  charts.push_back(42);
+  // Good records in the other time forms, and a leap day of 1940.
+  Json seven = GoodRecord();
+  seven["time"] = "9.05.07";
+  seven["date"] = "29/02/2482";
+  seven["node"] = "mean";
+  charts.push_back(seven);
+  Json padded = GoodRecord();
+  padded["time"] = "09.05.07";
+  charts.push_back(padded);
+
+  ChartStore store(PathOf("charts.db"));
+  const auto kept = store.Save(Entry("kept", "01/01/2567", "12.00.00", "7.00H", "13.45N", "100.30E", "x"),
+                               NodeChoice::True, "2024-01-01T00:00:00Z");
+  const ImportReport report = ImportCharts(store, WriteText("mixed.json", Document(charts).dump()));
+
+  ASSERT_EQ(report.Rejected.size(), std::size(bad) + 2);
+  for (std::size_t i = 0; i < std::size(bad); ++i) {
+    const RejectedChart& r = report.Rejected[i];
+    SCOPED_TRACE(bad[i].value.dump());
+    EXPECT_EQ(r.Index, i + 1);
+    EXPECT_NE(r.Reason.find(bad[i].reason), std::string::npos) << r.Reason;
+    if (std::string(bad[i].member) != "name") {
+      EXPECT_EQ(r.Name, std::string("bad ") + bad[i].member);
+    }
+  }
+  EXPECT_EQ(report.Rejected[std::size(bad)].Index, std::size(bad) + 1);
+  EXPECT_NE(report.Rejected[std::size(bad)].Reason.find("\"place\" is missing"), std::string::npos);
+  EXPECT_EQ(report.Rejected[std::size(bad)].Name, "สมชาย ใจดี");
+  EXPECT_EQ(report.Rejected[std::size(bad) + 1].Name, "");
+
+  ASSERT_EQ(report.ImportedIds.size(), 3u);
+  EXPECT_EQ(store.List().size(), 4u);
+  EXPECT_TRUE(store.Get(kept).has_value());
+  const auto first = store.Get(report.ImportedIds[0]);
+  EXPECT_EQ(first->Entry, Entry("สมชาย ใจดี", "05/02/2543", "14.05.07", "7.00H", "13.45N", "100.30E", "กรุงเทพฯ"));
+  EXPECT_EQ(first->StoredAt, "2024-01-07T02:05:07Z");
+  // Times are stored in the dialog's form.
+  const auto second = store.Get(report.ImportedIds[1]);
+  EXPECT_EQ(second->Entry.TimeText.str(), " 9.05.07");
+  EXPECT_EQ(second->Entry.DateText.str(), "29/02/2482");
+  EXPECT_EQ(second->Node, NodeChoice::Mean);
+  EXPECT_EQ(store.Get(report.ImportedIds[2])->Entry.TimeText.str(), " 9.05.07");
+}
+
+TEST_F(ChartExchangeTest, AnUnreadableFileImportsNothing) {
+  const std::string dbPath = PathOf("charts.db");
+  ChartStore untouched(dbPath);
+  struct Case {
+    const char* label;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"not JSON", "{\"format\": \"tavorin-charts\", ", "not valid JSON"},
+      {"another format", Json{{"format", "other"}, {"version", 1}, {"charts", Json::array()}}.dump(),
+       "not a chart exchange file"},
+      {"a bare list", Json::array({GoodRecord()}).dump(), "not a chart exchange file"},
+      {"newer version", Json{{"format", "tavorin-charts"}, {"version", 2}, {"charts", Json::array({GoodRecord()})}}.dump(),
+       "newer version"},
+      {"no list", Json{{"format", "tavorin-charts"}, {"version", 1}, {"charts", GoodRecord()}}.dump(), "no list"},
+      {"version as text", Json{{"format", "tavorin-charts"}, {"version", "1"}, {"charts", Json::array()}}.dump(),
+       "version"},
+      {"not UTF-8", "{\"format\": \"tavorin-charts\", \"version\": 1, \"charts\": [{\"name\": \"\xA1\"}]}",
+       "not valid JSON"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    try {
+      ImportCharts(untouched, WriteText("in.json", c.text));
+      ADD_FAILURE() << "imported";
+    } catch (const ChartExchangeError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(ImportCharts(untouched, PathOf("missing.json")), ChartExchangeError);
+  // Nothing stored: the collection was not even created.
+  EXPECT_FALSE(fs::exists(dbPath));
+}
+
+TEST_F(ChartExchangeTest, AFailedStoreLeavesTheCollectionAsItWas) {
+  const std::string dbPath = PathOf("charts.db");
+  ChartStore store(dbPath);
+  store.Save(Entry("kept", "01/01/2567", "12.00.00", "7.00H", "13.45N", "100.30E", "x"), NodeChoice::True,
+             "2024-01-01T00:00:00Z");
+  // The second record is refused by the database itself.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(dbPath.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TRIGGER refuse BEFORE INSERT ON charts WHEN NEW.name = 'second'"
+                         " BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  Json first = GoodRecord(), second = GoodRecord();
+  first["name"] = "first";
+  second["name"] = "second";
+  EXPECT_THROW(ImportCharts(store, WriteText("in.json", Document({first, second}).dump())), ChartStoreError);
+  const auto all = store.List();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0].Entry.Name.str(), "kept");
+}
+
+}  // namespace
+}  // namespace tavorin
