@@ -132,6 +132,10 @@ void ComputeBodies(TChartWin& chart, Ephelon& eph);
 // derivations follow the node in use.
 void SetTrueNode(TChartWin& chart);
 void SetMeanNode(TChartWin& chart);
+// The motion mark of a body from its longitude today and tomorrow: " พ"
+// when it moves backwards, the change taken the short way round (359.9 ->
+// 0.1 is forwards); an unchanged longitude counts as direct.
+std::string_view MotionMarkFor(double today, double tomorrow);
 // SignLayout from the sidereal longitudes of bodies 2..14.
 void PlaceSymbols(TChartWin& chart);
 

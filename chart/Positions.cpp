@@ -18,10 +18,6 @@ bool MovesBackwards(double today, double tomorrow) {
   return change < 0.0;
 }
 
-std::string MotionMark(double today, double tomorrow) {
-  return std::string(MovesBackwards(today, tomorrow) ? MotionRetrograde : MotionDirect);
-}
-
 void SetNode(TChartWin& chart, double node, const std::string& motion) {
   chart.Bodies[Rahu].Tropical = node;
   double sid = node - chart.Ayanamsa;
@@ -33,7 +29,13 @@ void SetNode(TChartWin& chart, double node, const std::string& motion) {
   CalcDerivations(chart);
 }
 
+std::string MotionMark(double today, double tomorrow) { return std::string(MotionMarkFor(today, tomorrow)); }
+
 }  // namespace
+
+std::string_view MotionMarkFor(double today, double tomorrow) {
+  return MovesBackwards(today, tomorrow) ? MotionRetrograde : MotionDirect;
+}
 
 void ComputeBodies(TChartWin& chart, Ephelon& eph) {
   const double d = chart.Day2000;
@@ -47,43 +49,52 @@ void ComputeBodies(TChartWin& chart, Ephelon& eph) {
   chart.Bodies[AriesPoint].Tropical = 0;
   chart.Bodies[Meridian].Tropical = eph.CalcMidheaven(chart.SiderealTime, chart.Obliquity);
   chart.Bodies[Ascendant].Tropical = eph.CalcAscendant(chart.SiderealTime, chart.Obliquity, chart.Latitude);
-  // 7, 8. Outer terms and the Sun, today and tomorrow.
+  // 7-10, 12, 14. The Sun, Moon, nodes and planets, all of today first and
+  // then all of tomorrow: the ephemeris keeps the Earth of the last instant,
+  // so grouping by day saves recomputing it for every body.
   const OuterTerms t = eph.CalcOuterTerms(d);
-  const OuterTerms t1 = eph.CalcOuterTerms(d + 1);
   const SunResult sun = eph.CalcSun(d);
-  const SunResult sun1 = eph.CalcSun(d + 1);
   chart.Bodies[Sun].Tropical = sun.longitude;
-  // 9. Moon and mean node.
+  // The true node at the chart instant (the universal date and hours).
+  const double nodeDay = chart.UtWholeDay;
+  chart.TrueNode = eph.CalcTrueNode(nodeDay, chart.UtHours);
+  chart.MeanNodeMotion = MotionRetrograde;
+  struct Planet {
+    int body;
+    double (*calc)(Ephelon&, double d, const SunResult&, const OuterTerms&);
+  };
+  static constexpr Planet planets[] = {
+      {Mars, [](Ephelon& e, double d, const SunResult& s,
+                const OuterTerms&) { return e.CalcMars(d, s.longitude, s.terms.S2); }},
+      {Mercury, [](Ephelon& e, double d, const SunResult& s,
+                   const OuterTerms&) { return e.CalcMercury(d, s.longitude, s.terms.S2); }},
+      {Jupiter, [](Ephelon& e, double d, const SunResult& s,
+                   const OuterTerms& t) { return e.CalcJupiter(d, s.longitude, s.terms.S2, t); }},
+      {Venus, [](Ephelon& e, double d, const SunResult& s,
+                 const OuterTerms&) { return e.CalcVenus(d, s.longitude, s.terms.S2); }},
+      {Saturn, [](Ephelon& e, double d, const SunResult& s,
+                  const OuterTerms& t) { return e.CalcSaturn(d, s.longitude, s.terms.S2, t); }},
+      {Uranus, [](Ephelon& e, double d, const SunResult& s,
+                  const OuterTerms& t) { return e.CalcUranus(d, s.longitude, s.terms.S2, t.T2); }},
+      {Neptune, [](Ephelon& e, double d, const SunResult& s,
+                   const OuterTerms&) { return e.CalcNeptune(d, s.longitude, s.terms.S2); }},
+      {Pluto, [](Ephelon& e, double d, const SunResult& s,
+                 const OuterTerms&) { return e.CalcPluto(d, s.longitude, s.terms.S2); }},
+  };
+  for (const auto& p : planets)
+    chart.Bodies[static_cast<std::size_t>(p.body)].Tropical = p.calc(eph, d, sun, t);
+  // Tomorrow, for the motion marks.
+  const OuterTerms t1 = eph.CalcOuterTerms(d + 1);
+  const SunResult sun1 = eph.CalcSun(d + 1);
+  chart.TrueNodeMotion = MotionMark(chart.TrueNode, eph.CalcTrueNode(nodeDay + 1, chart.UtHours));
+  for (const auto& p : planets) {
+    const auto i = static_cast<std::size_t>(p.body);
+    chart.Motion[i] = MotionMark(chart.Bodies[i].Tropical, p.calc(eph, d + 1, sun1, t1));
+  }
+  // The Moon last: its computation does not share the Earth of the planets.
   const MoonResult moon = eph.CalcMoon(d, sun.longitude, sun.terms);
   chart.Bodies[Moon].Tropical = moon.longitude;
   chart.MeanNode = moon.meanNode;
-  // 10. True node at the chart instant (the universal date and hours).
-  const double nodeDay = chart.UtWholeDay;
-  chart.TrueNode = eph.CalcTrueNode(nodeDay, chart.UtHours);
-  const double trueNode1 = eph.CalcTrueNode(nodeDay + 1, chart.UtHours);
-  chart.TrueNodeMotion = MotionMark(chart.TrueNode, trueNode1);
-  chart.MeanNodeMotion = MotionRetrograde;
-  // 12, 14. Planets, each today and tomorrow.
-  struct PlanetCase {
-    int body;
-    double today;
-    double tomorrow;
-  };
-  const double s2 = sun.terms.S2, s2n = sun1.terms.S2;
-  const PlanetCase planets[] = {
-      {Mars, eph.CalcMars(d, sun.longitude, s2), eph.CalcMars(d + 1, sun1.longitude, s2n)},
-      {Mercury, eph.CalcMercury(d, sun.longitude, s2), eph.CalcMercury(d + 1, sun1.longitude, s2n)},
-      {Jupiter, eph.CalcJupiter(d, sun.longitude, s2, t), eph.CalcJupiter(d + 1, sun1.longitude, s2n, t1)},
-      {Venus, eph.CalcVenus(d, sun.longitude, s2), eph.CalcVenus(d + 1, sun1.longitude, s2n)},
-      {Saturn, eph.CalcSaturn(d, sun.longitude, s2, t), eph.CalcSaturn(d + 1, sun1.longitude, s2n, t1)},
-      {Uranus, eph.CalcUranus(d, sun.longitude, s2, t.T2), eph.CalcUranus(d + 1, sun1.longitude, s2n, t1.T2)},
-      {Neptune, eph.CalcNeptune(d, sun.longitude, s2), eph.CalcNeptune(d + 1, sun1.longitude, s2n)},
-      {Pluto, eph.CalcPluto(d, sun.longitude, s2), eph.CalcPluto(d + 1, sun1.longitude, s2n)},
-  };
-  for (const auto& p : planets) {
-    chart.Bodies[p.body].Tropical = p.today;
-    chart.Motion[p.body] = MotionMark(p.today, p.tomorrow);
-  }
   // 13. Ketu, already sidereal.
   chart.Bodies[Ketu].Sidereal = CalcKetu(chart.UtDay);
   // 11. True node into Rahu's place (its sidereal value needs the ayanamsa).

@@ -183,9 +183,9 @@ SunResult Ephelon::CalcSun(double d) {
   const double jd = d + Day2000ToJd;
   double xx[6];
   char serr[AS_MAXCH] = "";
-  const int32 ret = swe_calc_ut(jd, SE_SUN, CalcFlags | SEFLG_SPEED, xx, serr);
+  const int32 ret = swe_calc_ut(jd, SE_SUN, CalcFlags, xx, serr);
   CheckFlags(ret, "the Sun", serr, jd);
-  return {xx[0], {xx[3], xx[1], xx[2]}};
+  return {xx[0], {xx[1], xx[2], 0}};
 }
 
 MoonResult Ephelon::CalcMoon(double d, double, const SunTerms&) {

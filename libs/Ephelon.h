@@ -33,11 +33,10 @@ class EphemerisError : public std::runtime_error {
 enum class EphemerisSource { Files, Analytic };
 
 // The S and T values of the Sun and outer-term operations.
-// S1 is the Sun's speed in longitude (degrees a day), S2 its ecliptic
-// latitude (degrees), S3 its distance (AU): real quantities of the same
-// computation, carried along but not needed by the planet operations of
-// this library. T1, T2, T3 are unused (always 0): the planets come
-// from the data files whole.
+// S1 is the Sun's ecliptic latitude (degrees) and S2 its distance (AU):
+// real quantities of the same computation, carried along but not needed
+// by the planet operations of this library; S3 is unused (0). T1, T2, T3
+// are unused (always 0): the planets come from the data files whole.
 struct SunTerms {
   double S1 = 0, S2 = 0, S3 = 0;
 };

@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "ChartCli.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <iostream>
+#include <regex>
+#include <vector>
+
+#include "Aspects.h"
+#include "Calpl.h"
+#include "StandardTable.h"
+
+namespace tavorin::cli {
+namespace {
+
+using nlohmann::json;
+
+struct ChartOptions {
+  std::string date, time, zone, lat, lon, name, place;
+};
+
+struct Options {
+  ChartOptions natal;
+  ChartOptions transit;
+  bool meanNode = false;
+  bool json = false;
+  int orb = 3;
+  std::string crossDirection = "natal-transit";
+};
+
+bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysInMonth(int month, int year) {
+  static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeap(year) ? 29 : days[month - 1];
+}
+
+// Each number field as matched by a pattern: whole part and minutes.
+struct DegMin {
+  int whole;
+  int minutes;
+  bool negative;
+  char letter;
+};
+
+std::optional<DegMin> Match(const std::string& text, const std::regex& re) {
+  std::smatch m;
+  if (!std::regex_match(text, m, re)) return std::nullopt;
+  DegMin v{};
+  v.negative = m[1].str() == "-";
+  v.whole = std::stoi(m[2].str());
+  v.minutes = std::stoi(m[3].str());
+  v.letter = m[4].str()[0];
+  return v;
+}
+
+std::string Explain(const std::string& option, const std::string& value, const std::string& what) {
+  return "tavorin-chart: " + option + " '" + value + "': " + what;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckDate(const std::string& text) {
+  static const std::regex re(R"((\d{2})/(\d{2})/(\d{4}))");
+  std::smatch m;
+  if (!std::regex_match(text, m, re)) return "expected DD/MM/YYYY with the year in the Buddhist Era, e.g. 07/01/2567";
+  const int day = std::stoi(m[1].str()), month = std::stoi(m[2].str()), yearBE = std::stoi(m[3].str());
+  if (month < 1 || month > 12) return "the month must be 01..12";
+  const int yearCE = ChristianYear(yearBE, month);
+  if (day < 1 || day > DaysInMonth(month, yearCE))
+    return "there is no day " + m[1].str() + " in month " + m[2].str() + " of " + m[3].str() + " (" +
+           std::to_string(yearCE) + ")";
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckTime(const std::string& text) {
+  static const std::regex re(R"(( ?\d|\d{2})\.(\d{2})\.(\d{2}))");
+  std::smatch m;
+  if (!std::regex_match(text, m, re)) return "expected H.MM.SS, e.g. 14.05.07 or 9.05.07";
+  const std::string hour = m[1].str();
+  const int h = std::stoi(hour.substr(hour.find_first_not_of(' '))), min = std::stoi(m[2].str()),
+            sec = std::stoi(m[3].str());
+  if (h > 23) return "hours must be 0..23";
+  if (min > 59 || sec > 59) return "minutes and seconds must be 00..59";
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckZone(const std::string& text) {
+  static const std::regex hours(R"((-?)(\d{1,2})\.(\d{2})(H))");
+  static const std::regex meridian(R"(()(\d{1,3})\.(\d{2})([EW]))");
+  const char* form = "expected hours east of Greenwich like 7.00H or -5.30H (-12..14), or a zone meridian like 105.00E";
+  if (auto v = Match(text, hours)) {
+    if (v->minutes > 59) return std::string("minutes must be 00..59; ") + form;
+    const int m = (v->negative ? -1 : 1) * (v->whole * 60 + v->minutes);
+    if (m < -12 * 60 || m > 14 * 60) return std::string("the zone must lie within -12..14 hours; ") + form;
+    return std::nullopt;
+  }
+  if (auto v = Match(text, meridian)) {
+    if (v->minutes > 59) return std::string("minutes must be 00..59; ") + form;
+    if (v->whole * 60 + v->minutes > 180 * 60) return std::string("a meridian is at most 180.00; ") + form;
+    return std::nullopt;
+  }
+  return form;
+}
+
+std::optional<std::string> CheckLatitude(const std::string& text) {
+  static const std::regex re(R"(()(\d{1,2})\.(\d{2})([NS]))");
+  const char* form = "expected degrees.minutes and N or S, e.g. 13.45N (at most 90.00)";
+  auto v = Match(text, re);
+  if (!v || v->minutes > 59 || v->whole * 60 + v->minutes > 90 * 60) return form;
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckLongitude(const std::string& text) {
+  static const std::regex re(R"(()(\d{1,3})\.(\d{2})([EW]))");
+  const char* form = "expected degrees.minutes and E or W, e.g. 100.30E (at most 180.00)";
+  auto v = Match(text, re);
+  if (!v || v->minutes > 59 || v->whole * 60 + v->minutes > 180 * 60) return form;
+  return std::nullopt;
+}
+
+std::size_t DisplayWidth(const std::string& text) {
+  std::size_t width = 0;
+  for (char32_t c : ToUtf32(text)) {
+    const bool mark = c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
+    if (!mark) ++width;
+  }
+  return width;
+}
+
+namespace {
+
+std::string Pad(const std::string& text, std::size_t width) {
+  const std::size_t w = DisplayWidth(text);
+  return text + std::string(w < width ? width - w : 0, ' ');
+}
+
+// Prints rows of cells in columns two blanks apart.
+void PrintTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::size_t> widths;
+  for (const auto& row : rows) {
+    widths.resize(std::max(widths.size(), row.size()));
+    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], DisplayWidth(row[i]));
+  }
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t i = 0; i < row.size(); ++i) line += i + 1 < row.size() ? Pad(row[i], widths[i] + 2) : row[i];
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out << line << '\n';
+  }
+}
+
+void PrintChart(std::ostream& out, const char* title, const TChartWin& chart) {
+  const TChartEntry& e = chart.Entry;
+  PrintTable(out, {{title, e.Name.str()},
+                   {"วันที่", chart.DateCaption},
+                   {"เวลา", e.TimeText.str()},
+                   {"เขตเวลา", e.ZoneText.str()},
+                   {"แลตติจูด", e.LatText.str()},
+                   {"ลองกิจูด", e.LongText.str()},
+                   {"สถานที่", e.Place.str()}});
+  out << '\n';
+  std::vector<std::vector<std::string>> rows;
+  rows.emplace_back(StandardTableHeader.begin(), StandardTableHeader.end());
+  for (int b = FirstShownBody; b <= LastShownBody; ++b) {
+    const auto cells = StandardRow(chart, b);
+    std::vector<std::string> row{std::string(BodyNames[static_cast<std::size_t>(b)])};
+    row.insert(row.end(), cells.begin(), cells.end());
+    rows.push_back(std::move(row));
+  }
+  PrintTable(out, rows);
+}
+
+void PrintAspects(std::ostream& out, const char* title, const std::vector<AspectRow>& aspects) {
+  out << '\n' << title << '\n';
+  std::vector<std::vector<std::string>> rows{{"ดาว", "ทำมุม", "ดาว", "วังกะ"}};
+  for (const auto& a : aspects) rows.push_back({a.fromSymbol, a.aspect, a.toSymbol, a.orbText});
+  PrintTable(out, rows);
+}
+
+json ChartJson(const TChartWin& chart, NodeChoice node, const Ephelon& eph) {
+  const TChartEntry& e = chart.Entry;
+  json bodies = json::array();
+  for (int b = 0; b < BodyCount; ++b) {
+    const auto i = static_cast<std::size_t>(b);
+    json body = {{"index", b},
+                 {"name", BodyNames[i]},
+                 {"symbol", BodySymbol(b)},
+                 {"tropical", chart.Bodies[i].Tropical},
+                 {"sidereal", chart.Bodies[i].Sidereal},
+                 {"motion", chart.Motion[i]},
+                 {"position_text", PositionText(chart, b)}};
+    if (b >= 1) {
+      body["sign"] = chart.Sign[i];
+      body["dignity"] = chart.Dignity[i];
+      body["drekkana_no"] = chart.DrekNo[i];
+      body["drekkana_sign"] = chart.DrekSign[i];
+      body["poison"] = chart.Poison[i];
+      body["navamsa_no"] = chart.NavNo[i];
+      body["navamsa_sign"] = chart.NavSign[i];
+      body["vargottama"] = chart.Vargottama[i] != " ";
+      body["mansion"] = chart.Mansion[i];
+      body["mansion_group"] = chart.MansionGroup[i];
+      body["mansion_code"] = chart.MansionCode[i];
+    }
+    bodies.push_back(std::move(body));
+  }
+  return {{"entry",
+           {{"name", e.Name.str()},
+            {"date", e.DateText.str()},
+            {"time", e.TimeText.str()},
+            {"zone", e.ZoneText.str()},
+            {"lat", e.LatText.str()},
+            {"long", e.LongText.str()},
+            {"place", e.Place.str()}}},
+          {"date_caption", chart.DateCaption},
+          {"ut_day", chart.UtDay},
+          {"day2000", chart.Day2000},
+          {"ut_hours", chart.UtHours},
+          {"ayanamsa", chart.Ayanamsa},
+          {"obliquity", chart.Obliquity},
+          {"sidereal_time", chart.SiderealTime},
+          {"node", node == NodeChoice::Mean ? "mean" : "true"},
+          {"ephemeris",
+           {{"source", eph.Source() == EphemerisSource::Files ? "files" : "analytic"}, {"path", eph.DataPath()}}},
+          {"bodies", std::move(bodies)}};
+}
+
+json AspectsJson(const std::vector<AspectRow>& rows) {
+  json list = json::array();
+  for (const auto& a : rows)
+    list.push_back({{"from", a.fromSymbol}, {"aspect", a.aspect}, {"to", a.toSymbol}, {"orb_text", a.orbText}, {"orb", a.orb}});
+  return list;
+}
+
+TChartEntry EntryFrom(const ChartOptions& o) {
+  TChartEntry e;
+  e.Name = o.name;
+  e.DateText = o.date;
+  e.TimeText = o.time;
+  e.ZoneText = o.zone;
+  e.LatText = o.lat;
+  e.LongText = o.lon;
+  e.Place = o.place;
+  return e;
+}
+
+void AddChartOptions(CLI::App& app, ChartOptions& o, const std::string& prefix, bool required) {
+  const std::string p = prefix.empty() ? "--" : "--" + prefix + "-";
+  const std::string whose = prefix.empty() ? "" : " of the transit chart";
+  auto add = [&](const std::string& name, std::string& target, const std::string& help) {
+    auto* opt = app.add_option(p + name, target, help + whose);
+    if (required) opt->required();
+    return opt;
+  };
+  add("date", o.date, "Date DD/MM/YYYY, the year in the Buddhist Era, e.g. 07/01/2567");
+  add("time", o.time, "Local clock time H.MM.SS, e.g. 14.05.07 or 9.05.07");
+  add("zone", o.zone,
+      "Time zone: hours east like 7.00H, a zone meridian like 105.00E; west of Greenwich write --" +
+          (prefix.empty() ? std::string() : prefix + "-") + "zone=-5.30H");
+  add("lat", o.lat, "Latitude degrees.minutes N or S, e.g. 13.45N");
+  add("long", o.lon, "Longitude degrees.minutes E or W, e.g. 100.30E");
+}
+
+std::optional<std::string> Validate(const ChartOptions& o, const std::string& prefix) {
+  const std::string p = prefix.empty() ? "--" : "--" + prefix + "-";
+  const std::pair<const char*, std::pair<const std::string*, std::optional<std::string> (*)(const std::string&)>>
+      checks[] = {{"date", {&o.date, CheckDate}},
+                  {"time", {&o.time, CheckTime}},
+                  {"zone", {&o.zone, CheckZone}},
+                  {"lat", {&o.lat, CheckLatitude}},
+                  {"long", {&o.lon, CheckLongitude}}};
+  for (const auto& [name, check] : checks) {
+    if (auto why = check.second(*check.first)) return Explain(p + name, *check.first, *why);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunChartCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  Options o;
+  CLI::App app{"Casts a Thai sidereal chart (and optionally a transit chart) and prints its positions,\n"
+               "standard derivations and aspects.\n"
+               "Example: tavorin-chart --date 07/01/2567 --time 9.05.07 --zone 7.00H --lat 13.45N --long 100.30E",
+               "tavorin-chart"};
+  AddChartOptions(app, o.natal, "", true);
+  app.add_option("--name", o.natal.name, "Name of the chart (at most 30 characters are kept), e.g. --name สมชาย");
+  app.add_option("--place", o.natal.place, "Place name (at most 30 characters are kept), e.g. --place กรุงเทพฯ");
+  app.add_flag("--mean-node", o.meanNode, "Put the mean lunar node in Rahu's place (default: the true node)");
+  app.add_flag("--json", o.json, "Print one JSON object instead of tables");
+  AddChartOptions(app, o.transit, "transit", false);
+  app.add_option("--orb", o.orb, "Orb limit of the aspect tables in whole degrees, 1..3 (default 3), e.g. --orb 2")
+      ->check(CLI::Range(1, 3));
+  app.add_option("--cross-direction", o.crossDirection,
+                 "Which chart's points stand first in the cross aspects: natal-transit (default) or transit-natal")
+      ->check(CLI::IsMember({"natal-transit", "transit-natal"}));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    err << "tavorin-chart: " << e.what() << " (see --help)\n";
+    return 2;
+  }
+
+  const ChartOptions& t = o.transit;
+  const bool anyTransit = !(t.date + t.time + t.zone + t.lat + t.lon).empty();
+  if (auto why = Validate(o.natal, "")) {
+    err << *why << '\n';
+    return 2;
+  }
+  if (anyTransit) {
+    const std::pair<const char*, const std::string*> parts[] = {
+        {"--transit-date", &t.date}, {"--transit-time", &t.time}, {"--transit-zone", &t.zone},
+        {"--transit-lat", &t.lat},   {"--transit-long", &t.lon}};
+    for (const auto& [name, value] : parts) {
+      if (value->empty()) {
+        err << "tavorin-chart: " << name << " is missing: a transit chart needs all five --transit-* options\n";
+        return 2;
+      }
+    }
+    if (auto why = Validate(t, "transit")) {
+      err << *why << '\n';
+      return 2;
+    }
+  }
+
+  const NodeChoice node = o.meanNode ? NodeChoice::Mean : NodeChoice::True;
+  try {
+    Ephelon eph;
+    if (!eph.Warning().empty()) err << "tavorin-chart: warning: " << eph.Warning() << '\n';
+    const TChartWin natal = CastChart(EntryFrom(o.natal), node, eph);
+    std::optional<TChartWin> transit;
+    if (anyTransit) transit = CastChart(EntryFrom(t), node, eph);
+    const auto direction =
+        o.crossDirection == "transit-natal" ? CrossDirection::TransitNatal : CrossDirection::NatalTransit;
+
+    if (o.json) {
+      json doc = ChartJson(natal, node, eph);
+      if (transit) {
+        doc["transit"] = ChartJson(*transit, node, eph);
+        doc["aspects"] = {{"natal", AspectsJson(ChartAspects(natal, o.orb))},
+                          {"transit", AspectsJson(ChartAspects(*transit, o.orb))},
+                          {"cross", AspectsJson(CrossAspects(natal, *transit, o.orb, direction))}};
+      }
+      out << doc.dump(2) << '\n';
+      return 0;
+    }
+    PrintChart(out, "ดวงกำเนิด", natal);
+    PrintAspects(out, "การทำมุมภายในดวงกำเนิด", ChartAspects(natal, o.orb));
+    if (transit) {
+      out << '\n';
+      PrintChart(out, "ดวงจร", *transit);
+      PrintAspects(out, "การทำมุมภายในดวงจร", ChartAspects(*transit, o.orb));
+      PrintAspects(out,
+                   direction == CrossDirection::NatalTransit ? "การทำมุม ดวงกำเนิด - ดวงจร" : "การทำมุม ดวงจร - ดวงกำเนิด",
+                   CrossAspects(natal, *transit, o.orb, direction));
+    }
+    return 0;
+  } catch (const std::exception& e) {
+    err << "tavorin-chart: " << e.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace tavorin::cli

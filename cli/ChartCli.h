@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// tavorin-chart: casts charts from the command line and prints them as
+// text or JSON. Links the computation core only.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace tavorin::cli {
+
+// Runs the command line; returns the exit status (0 done, 1 the cast
+// failed, 2 bad input). Output goes to out, messages to err.
+int RunChartCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// Strict checks of the entered texts, in the forms the chart data dialog
+// writes. Each returns an explanation of what is wrong, or nothing.
+std::optional<std::string> CheckDate(const std::string& text);
+std::optional<std::string> CheckTime(const std::string& text);
+std::optional<std::string> CheckZone(const std::string& text);
+std::optional<std::string> CheckLatitude(const std::string& text);
+std::optional<std::string> CheckLongitude(const std::string& text);
+
+// Columns for the terminal: the width of a text in character cells, Thai
+// vowels and tone marks above or below the line taking none.
+std::size_t DisplayWidth(const std::string& text);
+
+}  // namespace tavorin::cli

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "ChartCli.h"
+
+namespace tavorin::cli {
+namespace {
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+Result RunCli(std::vector<std::string> args) {
+  args.insert(args.begin(), "tavorin-chart");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const int status = RunChartCli(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {status, out.str(), err.str()};
+}
+
+const std::vector<std::string> Natal = {"--date", "07/01/2567", "--time", "9.05.07", "--zone",
+                                        "7.00H",  "--lat",      "13.45N", "--long", "100.30E"};
+
+std::vector<std::string> With(std::vector<std::string> extra) {
+  std::vector<std::string> args = Natal;
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+TEST(ChartCliChecks, AcceptTheDialogsFormsAndRefuseTheRest) {
+  struct Case {
+    std::optional<std::string> (*check)(const std::string&);
+    const char* text;
+    bool ok;
+  } cases[] = {
+      {CheckDate, "07/01/2567", true},   {CheckDate, "29/02/2567", true},   // 2024 is a leap year
+      {CheckDate, "29/02/2566", false},  {CheckDate, "31/04/2567", false},  {CheckDate, "7/1/2567", false},
+      {CheckDate, "15/13/2567", false},
+      {CheckTime, "14.05.07", true},     {CheckTime, " 9.05.07", true},     {CheckTime, "9.05.07", true},
+      {CheckTime, "24.00.00", false},    {CheckTime, "12.60.00", false},    {CheckTime, "12.00", false},
+      {CheckZone, "7.00H", true},        {CheckZone, "105.00E", true},      {CheckZone, "-5.30H", true},
+      {CheckZone, "14.00H", true},       {CheckZone, "-12.00H", true},      {CheckZone, "14.30H", false},
+      {CheckZone, "7.60H", false},       {CheckZone, "181.00E", false},     {CheckZone, "7.00X", false},
+      {CheckLatitude, "13.45N", true},   {CheckLatitude, "6.27S", true},    {CheckLatitude, "90.00N", true},
+      {CheckLatitude, "90.01N", false},  {CheckLatitude, "13.45E", false},  {CheckLongitude, "100.30E", true},
+      {CheckLongitude, "75.00W", true},  {CheckLongitude, "180.01E", false}, {CheckLongitude, "100.3E", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(!c.check(c.text).has_value(), c.ok) << c.text;
+}
+
+TEST(ChartCliChecks, TheEraRuleDecidesWhichFebruaryIsMeant) {
+  // February of 2482 BE is February 1940 (the year then began in April):
+  // a leap year, so the 29th exists; February of 2483 BE is 1941.
+  EXPECT_FALSE(CheckDate("29/02/2482").has_value());
+  EXPECT_TRUE(CheckDate("29/02/2483").has_value());
+}
+
+TEST(ChartCli, BadInputNamesTheOptionTheValueAndTheFormOnOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* expected;
+  } cases[] = {
+      {{"--date", "31/02/2567", "--time", "9.05.07", "--zone", "7.00H", "--lat", "13.45N", "--long", "100.30E"},
+       "--date '31/02/2567'"},
+      {{"--date", "07/01/2567", "--time", "9.65.07", "--zone", "7.00H", "--lat", "13.45N", "--long", "100.30E"},
+       "--time '9.65.07'"},
+      {{"--date", "07/01/2567", "--time", "9.05.07", "--zone=-15.00H", "--lat", "13.45N", "--long", "100.30E"},
+       "--zone '-15.00H'"},
+      {{"--date", "07/01/2567", "--time", "9.05.07", "--zone", "7.00H", "--lat", "91.00N", "--long", "100.30E"},
+       "--lat '91.00N'"},
+      {With({"--transit-date", "07/01/2567"}), "--transit-time is missing"},
+      {With({"--orb", "4"}), "--orb"},
+      {With({"--cross-direction", "sideways"}), "--cross-direction"},
+      {{"--time", "9.05.07"}, "--date"},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunCli(c.args);
+    EXPECT_EQ(r.status, 2) << c.expected;
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+TEST(ChartCli, HelpDescribesEveryOptionWithAnExample) {
+  const Result r = RunCli({"--help"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* option : {"--date", "--time", "--zone", "--lat", "--long", "--name", "--place", "--mean-node",
+                             "--json", "--transit-date", "--orb", "--cross-direction", "--zone=-5.30H"})
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+TEST(ChartCli, TextOutputShowsTheHeaderAndOneRowPerShownBody) {
+  const Result r = RunCli(With({"--name", "สมชาย", "--place", "กรุงเทพฯ"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* text : {"สมชาย", "07 มกราคม 2567(2024)", "09.05.07", "7.00H", "13.45N", "100.30E", "กรุงเทพฯ",
+                           "ลัคนา", "พลูโต", "สมผุส", "หมวดฤกษ์", "การทำมุมภายในดวงกำเนิด"})
+    EXPECT_NE(r.out.find(text), std::string::npos) << text;
+  EXPECT_EQ(r.out.find("ดวงจร\n"), std::string::npos);  // no transit chart asked for
+}
+
+TEST(ChartCli, JsonHasTheDocumentedShapeAndAgreesWithTheText) {
+  const Result r = RunCli({"--date", "07/01/2567", "--time", "9.05.07", "--zone=-5.30H", "--lat", "13.45N", "--long",
+                           "100.30E", "--json", "--mean-node"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto doc = nlohmann::json::parse(r.out);
+  for (const char* key : {"entry", "date_caption", "ut_day", "day2000", "ut_hours", "ayanamsa", "obliquity",
+                          "sidereal_time", "node", "ephemeris", "bodies"})
+    EXPECT_TRUE(doc.contains(key)) << key;
+  EXPECT_FALSE(doc.contains("transit"));
+  EXPECT_EQ(doc["entry"]["time"], "09.05.07");  // the stored form after reading
+  EXPECT_EQ(doc["entry"]["zone"], "-5.30H");
+  EXPECT_EQ(doc["node"], "mean");
+  EXPECT_EQ(doc["ephemeris"]["source"], "files");
+  EXPECT_DOUBLE_EQ(doc["day2000"].get<double>(), doc["ut_day"].get<double>() - 36524);
+  // 9.05.07 at -5.30 hours is 14.35.07 UT.
+  EXPECT_NEAR(doc["ut_hours"].get<double>(), 14 + 35.0 / 60 + 7.0 / 3600, 1e-9);
+  ASSERT_EQ(doc["bodies"].size(), 15u);
+  const auto& body0 = doc["bodies"][0];
+  EXPECT_EQ(body0["symbol"], "");
+  EXPECT_FALSE(body0.contains("dignity"));
+  const auto& rahu = doc["bodies"][10];
+  EXPECT_EQ(rahu["name"], "ราหู");
+  EXPECT_EQ(rahu["motion"], " พ");  // the mean node
+  for (const char* key : {"index", "name", "symbol", "tropical", "sidereal", "motion", "position_text", "sign",
+                          "dignity", "drekkana_no", "drekkana_sign", "poison", "navamsa_no", "navamsa_sign",
+                          "vargottama", "mansion", "mansion_group", "mansion_code"})
+    EXPECT_TRUE(rahu.contains(key)) << key;
+  EXPECT_EQ(rahu["sign"].get<int>(), static_cast<int>(rahu["sidereal"].get<double>() / 30));
+}
+
+TEST(ChartCli, ATransitChartBringsTheThreeAspectTables) {
+  const std::vector<std::string> transit = {"--transit-date", "16/12/2569", "--transit-time", "12.00.00",
+                                            "--transit-zone", "7.00H",      "--transit-lat",  "13.45N",
+                                            "--transit-long", "100.30E",    "--json",         "--orb",
+                                            "1"};
+  const Result r = RunCli(With(transit));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto doc = nlohmann::json::parse(r.out);
+  ASSERT_TRUE(doc.contains("transit"));
+  EXPECT_EQ(doc["transit"]["bodies"].size(), 15u);
+  for (const char* table : {"natal", "transit", "cross"}) {
+    ASSERT_TRUE(doc["aspects"].contains(table)) << table;
+    for (const auto& row : doc["aspects"][table]) {
+      EXPECT_LE(std::abs(row["orb"].get<double>()), 1.0);
+      EXPECT_EQ(row["orb_text"].get<std::string>().size(), 5u);
+    }
+  }
+  // The other direction keeps the set of cross aspects, columns exchanged.
+  std::vector<std::string> swapped = With(transit);
+  swapped.insert(swapped.end(), {"--cross-direction", "transit-natal"});
+  const auto other = nlohmann::json::parse(RunCli(swapped).out);
+  auto key = [](const nlohmann::json& row, bool swap) {
+    return swap ? row["to"].get<std::string>() + row["from"].get<std::string>() + row["orb_text"].get<std::string>()
+                : row["from"].get<std::string>() + row["to"].get<std::string>() + row["orb_text"].get<std::string>();
+  };
+  std::multiset<std::string> a, b;
+  for (const auto& row : doc["aspects"]["cross"]) a.insert(key(row, false));
+  for (const auto& row : other["aspects"]["cross"]) b.insert(key(row, true));
+  EXPECT_EQ(a, b);
+}
+
+TEST(ChartCli, ACastOutsideTheEphemerisRangeFailsWithAMessage) {
+  const Result r = RunCli({"--date", "01/01/9999", "--time", "12.00.00", "--zone", "7.00H", "--lat", "13.45N", "--long",
+                        "100.30E"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_NE(r.err.find("outside the range of the ephemeris data files"), std::string::npos) << r.err;
+}
+
+TEST(ChartCli, DisplayWidthSkipsThaiMarksAboveAndBelow) {
+  EXPECT_EQ(DisplayWidth("abc"), 3u);
+  EXPECT_EQ(DisplayWidth("วันที่"), 3u);
+  EXPECT_EQ(DisplayWidth("เกตุ"), 3u);
+  EXPECT_EQ(DisplayWidth("กุมภ์"), 3u);
+}
+
+}  // namespace
+}  // namespace tavorin::cli
