@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "CityList.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "Utf8Text.h"
+
+namespace tavorin {
+
+CityListPlaces DefaultCityListPlaces() {
+  CityListPlaces places;
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) places.ProgramDir = exe.parent_path();
+#ifdef TAVORIN_DATA_DIR
+  places.DataDir = TAVORIN_DATA_DIR;
+#endif
+  return places;
+}
+
+std::vector<std::filesystem::path> CityListCandidates(const CityListPlaces& places) {
+  const std::filesystem::path name{std::string(CityListFileName)};
+  std::vector<std::filesystem::path> out;
+  out.push_back(places.WorkDir.empty() ? name : places.WorkDir / name);
+  for (const auto* dir : {&places.UserDir, &places.ProgramDir, &places.DataDir})
+    if (!dir->empty()) out.push_back(*dir / name);
+  return out;
+}
+
+CityList LoadCityList(const CityListPlaces& places) {
+  CityList list;
+  for (const auto& path : CityListCandidates(places)) {
+    list.Path = path;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) continue;
+    std::ifstream in(path, std::ios::binary);
+    if (!in || std::filesystem::is_directory(path, ec)) return list;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return list;
+    list.Lines = CityListLines(bytes);
+    list.Opened = true;
+    return list;
+  }
+  return list;
+}
+
+std::vector<std::string> CityListLines(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : Cp874ToUtf8(bytes);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+TCityRec SplitCityLine(std::string_view line) {
+  // Four times: the text before the first comma is a field, and it goes
+  // with its comma. Without a comma the field is empty and nothing goes.
+  std::string_view fields[4];
+  for (auto& field : fields) {
+    const auto comma = line.find(',');
+    if (comma == std::string_view::npos) continue;
+    field = line.substr(0, comma);
+    line.remove_prefix(comma + 1);
+  }
+  TCityRec rec;
+  rec.CityName = fields[0];
+  rec.CityCountry = fields[1];
+  rec.CityZone = fields[2];
+  rec.CityLat = fields[3];
+  rec.CityLong = line;
+  return rec;
+}
+
+std::optional<DegreeNumber> ReadDegreeNumber(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  // from_chars would also take "inf" and "nan"; a field starts with a digit.
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
+    return std::nullopt;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  const double whole = std::trunc(v);
+  DegreeNumber n;
+  n.Whole = negative ? -whole : whole;
+  n.Minutes = std::round((v - whole) * 100);
+  return n;
+}
+
+}  // namespace tavorin

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The list of places "CityTown.dat": one place a line, five fields
+// separated by commas: name, country, zone ("7.00H" or "105.00E"),
+// latitude ("13.45N"), longitude ("100.30E"). The digits after "." are
+// minutes. The file is in code page 874; a file that is valid UTF-8 is
+// taken as UTF-8.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CHDATA.h"
+
+namespace tavorin {
+
+inline constexpr std::string_view CityListFileName = "CityTown.dat";
+
+// Where the list is looked for, in this order. WorkDir empty means the
+// current directory at the time of the search; any other empty place is
+// skipped.
+struct CityListPlaces {
+  std::filesystem::path WorkDir;
+  std::filesystem::path UserDir;  // the user's own copy
+  std::filesystem::path ProgramDir;
+  std::filesystem::path DataDir;
+};
+
+// The current directory, the directory of the running program and the
+// installed data directory.
+CityListPlaces DefaultCityListPlaces();
+
+// The full file names to try, first to last.
+std::vector<std::filesystem::path> CityListCandidates(const CityListPlaces& places);
+
+struct CityList {
+  bool Opened = false;
+  // The file read, or when none could be read the last place tried.
+  std::filesystem::path Path;
+  std::vector<std::string> Lines;  // UTF-8
+};
+
+// Reads the first candidate that exists. Opened stays false when none
+// exists or the one found cannot be read.
+CityList LoadCityList(const CityListPlaces& places);
+
+// The entries of a list file's bytes: line breaks are LF, CR LF or CR; an
+// empty line is an entry; a break after the last line adds none. A
+// leading UTF-8 byte order mark is dropped.
+std::vector<std::string> CityListLines(std::string_view bytes);
+
+// One line split into its fields. Zone, latitude and longitude are cut to
+// their widths; the longitude takes the rest of the line, commas included.
+struct TCityRec {
+  std::string CityName;
+  std::string CityCountry;
+  FixedText<7> CityZone;
+  FixedText<6> CityLat;
+  FixedText<7> CityLong;
+  friend bool operator==(const TCityRec&, const TCityRec&) = default;
+};
+
+TCityRec SplitCityLine(std::string_view line);
+
+// A number field read the way the list writes it: "-5.30" gives Whole -5,
+// Minutes 30 (the digits after the point are minutes, two of them; the
+// sign belongs to the whole number). Nothing when the text is not a
+// decimal number. Minutes are the fraction times 100, rounded, so "7.5"
+// gives 50.
+struct DegreeNumber {
+  double Whole = 0;
+  double Minutes = 0;
+};
+std::optional<DegreeNumber> ReadDegreeNumber(std::string_view text);
+
+}  // namespace tavorin

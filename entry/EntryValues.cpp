@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "EntryValues.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "Calpl.h"
+#include "Utf8Text.h"
+
+namespace tavorin {
+
+namespace {
+
+// Right-aligned in `width` characters, filled with `fill`.
+std::string RightAligned(int v, std::size_t width, char fill) {
+  std::string s = std::to_string(v);
+  if (s.size() < width) s.insert(0, width - s.size(), fill);
+  return s;
+}
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+std::optional<int> ReadInt(std::string_view s) {
+  s = Trimmed(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  int v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+// "-5.30H" -> whole -5, minutes 30, letter 'H': the form the dialog writes.
+struct DegreeText {
+  int Whole;
+  int Minutes;
+  char Letter;
+};
+
+std::optional<DegreeText> ReadDegreeText(std::string_view s) {
+  if (s.size() < 2) return std::nullopt;
+  const char letter = s.back();
+  s.remove_suffix(1);
+  const auto dot = s.find('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  const auto whole = ReadInt(s.substr(0, dot));
+  const auto minutes = ReadInt(s.substr(dot + 1));
+  if (!whole || !minutes) return std::nullopt;
+  return DegreeText{*whole, *minutes, letter};
+}
+
+}  // namespace
+
+int DaysInMonth(int year, int month) {
+  static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : days[month - 1];
+}
+
+TCivilDate CalendarDateFor(const TCivilDate& current, int month, int yearBE) {
+  TCivilDate d = current;
+  d.Month = std::clamp(month, 1, 12);
+  const int yearCE = ChristianYear(YearRange.Clamp(yearBE), d.Month);
+  if (yearCE >= CalendarYearRange.Min && yearCE <= CalendarYearRange.Max) d.Year = yearCE;
+  d.Day = std::clamp(d.Day, 1, DaysInMonth(d.Year, d.Month));
+  return d;
+}
+
+std::string ChristianYearCaption(int yearCE) { return "(ค.ศ. " + std::to_string(yearCE) + ")"; }
+
+std::string TwoDigits(int v) { return RightAligned(v, 2, '0'); }
+
+std::string PlainNumber(int v) { return std::to_string(v).substr(0, 3); }
+
+TChartEntry MakeChartEntry(const TEntryControls& c) {
+  TChartEntry e;
+  e.Name = c.Name;
+  e.DateText = TwoDigits(c.Day) + "/" + TwoDigits(c.Month) + "/" + RightAligned(c.YearBE, 4, ' ').substr(0, 4);
+  e.TimeText = RightAligned(c.Hour, 2, ' ') + "." + TwoDigits(c.Minute) + "." + TwoDigits(c.Second);
+  e.ZoneText = PlainNumber(c.ZoneWhole) + "." + TwoDigits(c.ZoneMinutes) + (c.HoursMode ? "H" : c.ZoneEast ? "E" : "W");
+  e.LatText = PlainNumber(c.LatDegrees) + "." + TwoDigits(c.LatMinutes) + (c.North ? "N" : "S");
+  e.LongText = PlainNumber(c.LongDegrees) + "." + TwoDigits(c.LongMinutes) + (c.East ? "E" : "W");
+  e.Place = c.Place;
+  return e;
+}
+
+void EntryToControls(const TChartEntry& entry, TEntryControls& c) {
+  c.Name = entry.Name.str();
+  c.Place = entry.Place.str();
+
+  // "07/01/2567"
+  const std::string_view date = entry.DateText.str();
+  if (date.size() > 6 && date[2] == '/' && date[5] == '/') {
+    const auto day = ReadInt(date.substr(0, 2));
+    const auto month = ReadInt(date.substr(3, 2));
+    const auto year = ReadInt(date.substr(6));
+    if (day.value_or(0) >= 1 && day.value_or(0) <= 31 && month.value_or(0) >= 1 && month.value_or(0) <= 12 && year) {
+      c.Day = day.value_or(1);
+      c.Month = month.value_or(1);
+      c.YearBE = YearRange.Clamp(year.value_or(0));
+    }
+  }
+
+  // " 9.05.07", "09.05.07", "9.05.07" or the short "9.05".
+  const std::string_view time = entry.TimeText.str();
+  const auto dot1 = time.find('.');
+  if (dot1 != std::string_view::npos) {
+    const auto dot2 = time.find('.', dot1 + 1);
+    const auto h = ReadInt(time.substr(0, dot1));
+    const auto m = ReadInt(time.substr(dot1 + 1, dot2 == std::string_view::npos ? std::string_view::npos : dot2 - dot1 - 1));
+    const auto s = dot2 == std::string_view::npos ? std::optional<int>(0) : ReadInt(time.substr(dot2 + 1));
+    if (h && m && s) {
+      c.Hour = HourRange.Clamp(*h);
+      c.Minute = MinuteRange.Clamp(*m);
+      c.Second = MinuteRange.Clamp(*s);
+    }
+  }
+
+  if (const auto z = ReadDegreeText(entry.ZoneText.str()); z && (z->Letter == 'H' || z->Letter == 'E' || z->Letter == 'W')) {
+    c.HoursMode = z->Letter == 'H';
+    if (!c.HoursMode) c.ZoneEast = z->Letter == 'E';
+    c.ZoneWhole = ZoneRange(c.HoursMode).Clamp(z->Whole);
+    c.ZoneMinutes = MinuteRange.Clamp(z->Minutes);
+  }
+  if (const auto lat = ReadDegreeText(entry.LatText.str()); lat && (lat->Letter == 'N' || lat->Letter == 'S')) {
+    c.North = lat->Letter == 'N';
+    c.LatDegrees = LatitudeRange.Clamp(lat->Whole);
+    c.LatMinutes = MinuteRange.Clamp(lat->Minutes);
+  }
+  if (const auto lon = ReadDegreeText(entry.LongText.str()); lon && (lon->Letter == 'E' || lon->Letter == 'W')) {
+    c.East = lon->Letter == 'E';
+    c.LongDegrees = LongitudeRange.Clamp(lon->Whole);
+    c.LongMinutes = MinuteRange.Clamp(lon->Minutes);
+  }
+}
+
+void SetHoursMode(TEntryControls& c, bool hoursMode) {
+  c.HoursMode = hoursMode;
+  c.ZoneWhole = ZoneRange(hoursMode).Clamp(c.ZoneWhole);
+}
+
+std::optional<std::string> TakeOverCity(const TCityRec& city, TEntryControls& c) {
+  // Each field: its last character is the letter, the rest the number.
+  auto split = [](const std::string& field) {
+    const std::u32string chars = ToUtf32(field);
+    const char32_t letter = chars.empty() ? U'\0' : chars.back();
+    return std::pair{chars.empty() ? std::string() : ToUtf8(chars.substr(0, chars.size() - 1)), letter};
+  };
+  const auto [zoneText, zoneLetter] = split(city.CityZone);
+  const auto [latText, latLetter] = split(city.CityLat);
+  const auto [longText, longLetter] = split(city.CityLong);
+  const auto zone = ReadDegreeNumber(zoneText);
+  if (!zone) return zoneText;
+  const auto lat = ReadDegreeNumber(latText);
+  if (!lat) return latText;
+  const auto lon = ReadDegreeNumber(longText);
+  if (!lon) return longText;
+
+  c.Place = city.CityName;
+  if (zoneLetter == U'H') {
+    SetHoursMode(c, true);
+  } else if (zoneLetter == U'E' || zoneLetter == U'W') {
+    SetHoursMode(c, false);
+    c.ZoneEast = zoneLetter == U'E';
+  }
+  c.ZoneWhole = ZoneRange(c.HoursMode).Clamp(zone->Whole);
+  c.ZoneMinutes = MinuteRange.Clamp(zone->Minutes);
+  c.LatDegrees = LatitudeRange.Clamp(lat->Whole);
+  c.LatMinutes = MinuteRange.Clamp(lat->Minutes);
+  if (latLetter == U'N' || latLetter == U'S') c.North = latLetter == U'N';
+  c.LongDegrees = LongitudeRange.Clamp(lon->Whole);
+  c.LongMinutes = MinuteRange.Clamp(lon->Minutes);
+  if (longLetter == U'E' || longLetter == U'W') c.East = longLetter == U'E';
+  return std::nullopt;
+}
+
+}  // namespace tavorin

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// What the chart data dialog does, stated on the values of its controls:
+// the texts it writes into ChartEntry, the era rule between the Buddhist
+// year, the month tabs and the calendar, the hours mode of the zone, and
+// the taking over of a place from the city list. No Qt here; the dialog's
+// handlers read their controls, call these and write the controls back.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "CHDATA.h"
+#include "CityList.h"
+
+namespace tavorin {
+
+struct SpinRange {
+  int Min;
+  int Max;
+  int Clamp(double v) const { return v < Min ? Min : v > Max ? Max : static_cast<int>(v); }
+};
+inline constexpr SpinRange HourRange{0, 23};
+inline constexpr SpinRange MinuteRange{0, 59};  // minutes and seconds
+inline constexpr SpinRange ZoneDegreeRange{0, 180};
+inline constexpr SpinRange ZoneHourRange{-11, 12};
+inline constexpr SpinRange LatitudeRange{0, 90};
+inline constexpr SpinRange LongitudeRange{0, 180};
+// The Buddhist year has no range of its own; this one only keeps the year
+// arithmetic inside an int.
+inline constexpr SpinRange YearRange{-999999999, 999999999};
+// The years the calendar can show.
+inline constexpr SpinRange CalendarYearRange{1, 9999};
+
+constexpr SpinRange ZoneRange(bool hoursMode) { return hoursMode ? ZoneHourRange : ZoneDegreeRange; }
+
+struct TCivilDate {
+  int Year = 1;
+  int Month = 1;
+  int Day = 1;
+  friend bool operator==(const TCivilDate&, const TCivilDate&) = default;
+};
+
+// Days of a month of the (proleptic) Gregorian calendar.
+int DaysInMonth(int year, int month);
+
+// The calendar's date once the month becomes `month` and the Buddhist
+// year is yearBE: the year by the era rule for the new month, unless the
+// calendar cannot show it (then the year stays); a day that the new month
+// lacks becomes its last day.
+TCivilDate CalendarDateFor(const TCivilDate& current, int month, int yearBE);
+
+// "(ค.ศ. 1995)"
+std::string ChristianYearCaption(int yearCE);
+
+// The values of the dialog's controls that go into ChartEntry.
+struct TEntryControls {
+  std::string Name;                  // Edit1
+  int Day = 1, Month = 1;            // Calendar1 (and TabSet1)
+  int YearBE = 2538;                 // BESpin
+  int Hour = 0, Minute = 0, Second = 0;  // HoSpin, MinSpin, SecSpin
+  std::string Place;                 // Edit2
+  int ZoneWhole = 0, ZoneMinutes = 0;    // SpinEdit5, SpinEdit6
+  bool ZoneEast = true;              // RadioButton1 (else RadioButton2)
+  bool HoursMode = false;            // CheckBox1
+  int LatDegrees = 0, LatMinutes = 0;    // SpinEdit7, SpinEdit8
+  bool North = true;                 // RadioButton3 (else RadioButton4)
+  int LongDegrees = 0, LongMinutes = 0;  // SpinEdit9, SpinEdit10
+  bool East = true;                  // RadioButton5 (else RadioButton6)
+  friend bool operator==(const TEntryControls&, const TEntryControls&) = default;
+};
+
+// 7 -> "07", 45 -> "45".
+std::string TwoDigits(int v);
+// The number with no fill, a minus sign included, cut to three characters.
+std::string PlainNumber(int v);
+
+// The seven texts of ChartEntry as the dialog writes them on OK.
+TChartEntry MakeChartEntry(const TEntryControls& c);
+
+// The reverse: the controls that give back an entry the dialog wrote. A
+// field that cannot be read leaves its controls as they are; values are
+// brought into the controls' ranges.
+void EntryToControls(const TChartEntry& entry, TEntryControls& c);
+
+// Switches the zone between degrees of its meridian and hours. The number
+// is not converted, only brought into the new range.
+void SetHoursMode(TEntryControls& c, bool hoursMode);
+
+// Takes a place of the city list over into the controls: the name, then
+// the zone's letter ("H" hours, "E"/"W" the meridian's side; the mode is
+// set before the number meets its range), the zone, the latitude and the
+// longitude, each number with its letter. A letter other than those
+// changes nothing. All three numbers are read before anything changes:
+// when one cannot be read, the controls stay as they were and its text is
+// returned.
+std::optional<std::string> TakeOverCity(const TCityRec& city, TEntryControls& c);
+
+}  // namespace tavorin

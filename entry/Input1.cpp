@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Input1.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTableView>
+
+#include "Calpl.h"
+#include "ErrorBox.h"
+#include "Ucity.h"
+
+namespace tavorin {
+
+namespace Input1 {
+int BESpinYear = 0;
+QString CEYearText;
+}  // namespace Input1
+
+using namespace Input1;
+using Ucity::CityChosen;
+using Ucity::CityRec;
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setGeometry(x, y, w, h);
+  return label;
+}
+
+QSpinBox* MakeSpin(QWidget* parent, const SpinRange& range, int x, int y, int w) {
+  auto* spin = new QSpinBox(parent);
+  spin->setRange(range.Min, range.Max);
+  spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  spin->setGeometry(x, y, w, 24);
+  return spin;
+}
+
+// An empty frame holding a pair of radio buttons side by side; being
+// their parent, it makes them a group of their own.
+QGroupBox* MakePair(QWidget* parent, const char* first, const char* second, QRadioButton*& a, QRadioButton*& b,
+                    int x, int y) {
+  auto* frame = new QGroupBox(parent);
+  frame->setGeometry(x, y, 175, 30);
+  a = new QRadioButton(QString::fromUtf8(first), frame);
+  a->setGeometry(6, 3, 86, 24);
+  b = new QRadioButton(QString::fromUtf8(second), frame);
+  b->setGeometry(94, 3, 78, 24);
+  a->setChecked(true);
+  return frame;
+}
+
+}  // namespace
+
+TNew1::TNew1(QWidget* owner, const QDateTime& now) : QDialog(owner) {
+  setWindowTitle(QString::fromUtf8("ข้อมูลดวงชะตา"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  QFont font(QStringLiteral("System"));
+  font.setPixelSize(13);
+  setFont(font);
+  setFixedSize(361, 423);
+
+  // Heights follow the Thai faces: a line of text with marks above and
+  // below needs about 21 pixels at this size.
+  MakeLabel(this, "นาม", 8, 6, 48, 26);
+  Edit1 = new QLineEdit(QString::fromUtf8("ดวงจรขณะนี้"), this);
+  Edit1->setGeometry(60, 6, 293, 26);
+  Edit1->setToolTip(QString::fromUtf8("ไม่เกิน 30 ตัวอักษร"));
+
+  // The date: the year and the buttons on the left, the calendar on the
+  // right. The calendar shows one month; the tabs and BESpin choose which,
+  // so it offers no way of its own to leave that month.
+  MakeLabel(this, "วันที่", 8, 35, 108, 24);
+  MakeLabel(this, "พ.ศ.", 8, 64, 32, 24);
+  BESpin = MakeSpin(this, YearRange, 42, 64, 74);
+  BESpin->setValue(2538);
+  Label8 = MakeLabel(this, "ค.ศ.(1995)", 8, 92, 108, 24);
+  BitBtn1 = new QPushButton(QString::fromUtf8("ตกลง"), this);
+  BitBtn1->setGeometry(8, 135, 108, 30);
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(QString::fromUtf8("ยกเลิก"), this);
+  BitBtn2->setGeometry(8, 170, 108, 30);
+
+  Calendar1 = new QCalendarWidget(this);
+  Calendar1->setGeometry(122, 35, 231, 166);
+  Calendar1->setToolTip(QString::fromUtf8("คลิกช่องวันที่ที่ต้องการ"));
+  Calendar1->setLocale(QLocale::system());
+  Calendar1->setFirstDayOfWeek(Qt::Sunday);
+  Calendar1->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+  Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  Calendar1->setNavigationBarVisible(false);
+  Calendar1->setDateEditEnabled(false);
+  QFont bold = font;
+  bold.setBold(true);
+  Calendar1->setFont(bold);
+  if (auto* view = Calendar1->findChild<QTableView*>()) {
+    view->installEventFilter(this);
+    // Rows one line of the font high, so that all six weeks show.
+    view->verticalHeader()->setMinimumSectionSize(QFontMetrics(bold).height());
+  }
+
+  MakeLabel(this, "เดือน", 8, 204, 48, 28);
+  TabSet1 = new QTabBar(this);
+  TabSet1->setGeometry(60, 204, 293, 28);
+  TabSet1->setShape(QTabBar::RoundedSouth);
+  TabSet1->setUsesScrollButtons(true);
+  TabSet1->setExpanding(false);
+  TabSet1->setElideMode(Qt::ElideNone);
+  TabSet1->setDrawBase(false);
+  TabSet1->setFocusPolicy(Qt::NoFocus);
+  TabSet1->setToolTip(QString::fromUtf8("ปุ่มด้านขวาใช้เลื่อนหาชื่อเดือนได้"));
+  for (int m = 1; m <= 12; ++m) TabSet1->addTab(Q(MonthNames[static_cast<std::size_t>(m)]));
+  TabSet1->setCurrentIndex(0);
+
+  MakeLabel(this, "เวลา", 8, 235, 48, 24);
+  HoSpin = MakeSpin(this, HourRange, 60, 235, 44);
+  MakeLabel(this, "นาฬิกา", 108, 235, 44, 24);
+  MinSpin = MakeSpin(this, MinuteRange, 156, 235, 44);
+  MakeLabel(this, "นาที", 204, 235, 30, 24);
+  SecSpin = MakeSpin(this, MinuteRange, 238, 235, 44);
+  MakeLabel(this, "วินาที", 286, 235, 44, 24);
+
+  GroupBox1 = new QGroupBox(QString::fromUtf8("จังหวัด/เมือง"), this);
+  GroupBox1->setGeometry(8, 262, 345, 54);
+  Edit2 = new QLineEdit(QString::fromUtf8("กรุงเทพฯ"), GroupBox1);
+  Edit2->setGeometry(8, 22, 235, 26);
+  Edit2->setMaxLength(30);
+  Button1 = new QPushButton(QString::fromUtf8("ไฟล์ข้อมูล"), GroupBox1);
+  Button1->setGeometry(249, 20, 88, 30);
+
+  MakeLabel(this, "เขตเวลา", 8, 319, 60, 22);
+  CheckBox1 = new QCheckBox(QString::fromUtf8("ชั่วโมง"), this);
+  CheckBox1->setGeometry(6, 341, 66, 22);
+  SpinEdit5 = MakeSpin(this, ZoneDegreeRange, 72, 329, 52);
+  SpinEdit6 = MakeSpin(this, MinuteRange, 128, 329, 44);
+  ZoneFrame = MakePair(this, "ตะวันออก", "ตะวันตก", RadioButton1, RadioButton2, 178, 324);
+
+  MakeLabel(this, "แลตติจูด", 8, 366, 62, 24);
+  SpinEdit7 = MakeSpin(this, LatitudeRange, 72, 366, 52);
+  SpinEdit8 = MakeSpin(this, MinuteRange, 128, 366, 44);
+  LatFrame = MakePair(this, "เหนือ", "ใต้", RadioButton3, RadioButton4, 178, 363);
+
+  MakeLabel(this, "ลองกิจูด", 8, 393, 62, 24);
+  SpinEdit9 = MakeSpin(this, LongitudeRange, 72, 393, 52);
+  SpinEdit10 = MakeSpin(this, MinuteRange, 128, 393, 44);
+  LongFrame = MakePair(this, "ตะวันออก", "ตะวันตก", RadioButton5, RadioButton6, 178, 390);
+
+  QWidget* order[] = {Edit1,      Calendar1,    BESpin,       HoSpin,       MinSpin,      SecSpin,
+                      SpinEdit5,  SpinEdit6,    SpinEdit7,    SpinEdit8,    SpinEdit9,    SpinEdit10,
+                      RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6,
+                      BitBtn1,    BitBtn2,      Button1,      Edit2,        CheckBox1};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  connect(BESpin, &QSpinBox::textChanged, this, &TNew1::BESpinChange);
+  connect(CheckBox1, &QCheckBox::toggled, this, &TNew1::CheckBox1Click);
+  connect(Button1, &QPushButton::clicked, this, &TNew1::Button1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &TNew1::accept);
+  connect(BitBtn2, &QPushButton::clicked, this, &TNew1::reject);
+
+  // Opening values: this moment at the default place.
+  const QDate today = now.date();
+  SetCalendarDate({today.year(), today.month(), today.day()});
+  BESpin->setValue(today.year() + 543);  // runs BESpinChange
+  TabSet1->setCurrentIndex(today.month() - 1);
+  ShowChristianYear();
+  const QTime time = now.time();
+  HoSpin->setValue(time.hour());
+  MinSpin->setValue(time.minute());
+  SecSpin->setValue(time.second());
+  SpinEdit5->setValue(105);
+  SpinEdit7->setValue(13);
+  SpinEdit8->setValue(45);
+  SpinEdit9->setValue(100);
+  SpinEdit10->setValue(30);
+  connect(TabSet1, &QTabBar::currentChanged, this, &TNew1::TabSet1Click);
+  Edit1->setFocus();
+}
+
+void TNew1::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (centred_) return;
+  centred_ = true;
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+}
+
+bool TNew1::eventFilter(QObject* watched, QEvent* event) {
+  // The calendar keeps Enter to itself; in this dialog Enter means OK.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      BitBtn1->click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+TCivilDate TNew1::CalendarDate() const {
+  const QDate d = Calendar1->selectedDate();
+  return {d.year(), d.month(), d.day()};
+}
+
+void TNew1::SetCalendarDate(const TCivilDate& date) {
+  const QDate d(date.Year, date.Month, date.Day);
+  Calendar1->setDateRange(QDate(date.Year, date.Month, 1), QDate(date.Year, date.Month, d.daysInMonth()));
+  Calendar1->setSelectedDate(d);
+  Calendar1->setCurrentPage(date.Year, date.Month);
+}
+
+void TNew1::ShowChristianYear() {
+  const int year = Calendar1->selectedDate().year();
+  CEYearText = QString::number(year);
+  Label8->setText(Q(ChristianYearCaption(year)));
+}
+
+void TNew1::BESpinChange(const QString& text) {
+  bool ok = false;
+  const int year = text.trimmed().toInt(&ok);
+  BESpinYear = ok ? year : 0;
+  const TCivilDate current = CalendarDate();
+  SetCalendarDate(CalendarDateFor(current, current.Month, BESpinYear));
+  ShowChristianYear();
+}
+
+void TNew1::TabSet1Click(int index) {
+  if (index < 0) return;
+  SetCalendarDate(CalendarDateFor(CalendarDate(), index + 1, BESpinYear));
+  ShowChristianYear();
+}
+
+void TNew1::CheckBox1Click(bool checked) {
+  TEntryControls c = ReadControls();
+  SetHoursMode(c, checked);
+  const SpinRange range = ZoneRange(checked);
+  SpinEdit5->setRange(range.Min, range.Max);
+  SpinEdit5->setValue(c.ZoneWhole);
+  RadioButton1->setEnabled(!checked);
+  RadioButton2->setEnabled(!checked);
+}
+
+void TNew1::Button1Click() {
+  {
+    TFCity picker(this);
+    picker.exec();
+  }
+  if (!CityChosen) return;
+  CityChosen = false;  // a choice is taken over once
+  TEntryControls c = ReadControls();
+  if (const auto bad = TakeOverCity(CityRec, c)) {
+    ShowErrorMessage(this, QStringLiteral("'%1' is not a valid floating point value").arg(Q(*bad)));
+    return;
+  }
+  WriteControls(c);
+}
+
+TEntryControls TNew1::ReadControls() const {
+  TEntryControls c;
+  c.Name = Edit1->text().toStdString();
+  const TCivilDate date = CalendarDate();
+  c.Day = date.Day;
+  c.Month = date.Month;
+  c.YearBE = BESpin->value();
+  c.Hour = HoSpin->value();
+  c.Minute = MinSpin->value();
+  c.Second = SecSpin->value();
+  c.Place = Edit2->text().toStdString();
+  c.ZoneWhole = SpinEdit5->value();
+  c.ZoneMinutes = SpinEdit6->value();
+  c.ZoneEast = RadioButton1->isChecked();
+  c.HoursMode = CheckBox1->isChecked();
+  c.LatDegrees = SpinEdit7->value();
+  c.LatMinutes = SpinEdit8->value();
+  c.North = RadioButton3->isChecked();
+  c.LongDegrees = SpinEdit9->value();
+  c.LongMinutes = SpinEdit10->value();
+  c.East = RadioButton5->isChecked();
+  return c;
+}
+
+// Writes the place, zone, latitude and longitude controls; the hours mode
+// first, so that the zone meets the range of its mode.
+void TNew1::WriteControls(const TEntryControls& c) {
+  Edit2->setText(Q(c.Place));
+  CheckBox1->setChecked(c.HoursMode);
+  (c.ZoneEast ? RadioButton1 : RadioButton2)->setChecked(true);
+  SpinEdit5->setValue(c.ZoneWhole);
+  SpinEdit6->setValue(c.ZoneMinutes);
+  SpinEdit7->setValue(c.LatDegrees);
+  SpinEdit8->setValue(c.LatMinutes);
+  (c.North ? RadioButton3 : RadioButton4)->setChecked(true);
+  SpinEdit9->setValue(c.LongDegrees);
+  SpinEdit10->setValue(c.LongMinutes);
+  (c.East ? RadioButton5 : RadioButton6)->setChecked(true);
+}
+
+void TNew1::ShowChartData(const TChartEntry& entry) {
+  TEntryControls c = ReadControls();
+  EntryToControls(entry, c);
+  Edit1->setText(Q(c.Name));
+  BESpin->setValue(c.YearBE);  // runs BESpinChange
+  TCivilDate date = CalendarDate();
+  date.Day = c.Day;
+  SetCalendarDate(CalendarDateFor(date, c.Month, BESpinYear));
+  const QSignalBlocker block(TabSet1);
+  TabSet1->setCurrentIndex(c.Month - 1);
+  ShowChristianYear();
+  HoSpin->setValue(c.Hour);
+  MinSpin->setValue(c.Minute);
+  SecSpin->setValue(c.Second);
+  WriteControls(c);
+}
+
+void TNew1::WriteChartData() { ChartEntry = MakeChartEntry(ReadControls()); }
+
+void TNew1::accept() {
+  WriteChartData();
+  QDialog::accept();
+}
+
+}  // namespace tavorin

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// Input1: the chart data dialog. The user enters a chart's name, date (day
+// on the calendar, month on the tabs, year of the Buddhist Era), clock
+// time, zone, latitude, longitude and place; OK writes them into
+// ChartEntry as seven texts, Cancel leaves ChartEntry as it was.
+//
+//   TNew1 dlg(this);
+//   if (dlg.exec() == QDialog::Accepted) { /* read tavorin::ChartEntry */ }
+#pragma once
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QString>
+#include <QTabBar>
+
+#include "CHDATA.h"
+#include "EntryValues.h"
+
+namespace tavorin {
+
+namespace Input1 {
+// The Buddhist year last read from BESpin, and the Christian year last
+// shown in Label8.
+extern int BESpinYear;
+extern QString CEYearText;
+}  // namespace Input1
+
+class TNew1 : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `now` gives the date and the time of day the dialog opens on.
+  explicit TNew1(QWidget* owner = nullptr, const QDateTime& now = QDateTime::currentDateTime());
+
+  // Fills the controls from an entry the dialog wrote before.
+  void ShowChartData(const TChartEntry& entry);
+
+  QLineEdit* Edit1;
+  QCalendarWidget* Calendar1;
+  QTabBar* TabSet1;
+  QSpinBox* BESpin;
+  QLabel* Label8;
+  QSpinBox* HoSpin;
+  QSpinBox* MinSpin;
+  QSpinBox* SecSpin;
+  QGroupBox* GroupBox1;
+  QLineEdit* Edit2;
+  QPushButton* Button1;
+  QSpinBox* SpinEdit5;
+  QSpinBox* SpinEdit6;
+  QGroupBox* ZoneFrame;
+  QRadioButton* RadioButton1;
+  QRadioButton* RadioButton2;
+  QCheckBox* CheckBox1;
+  QSpinBox* SpinEdit7;
+  QSpinBox* SpinEdit8;
+  QGroupBox* LatFrame;
+  QRadioButton* RadioButton3;
+  QRadioButton* RadioButton4;
+  QSpinBox* SpinEdit9;
+  QSpinBox* SpinEdit10;
+  QGroupBox* LongFrame;
+  QRadioButton* RadioButton5;
+  QRadioButton* RadioButton6;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn2;
+
+ public slots:
+  // Closes with OK after writing ChartEntry.
+  void accept() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void TabSet1Click(int index);
+  void BESpinChange(const QString& text);
+  void CheckBox1Click(bool checked);
+  void Button1Click();
+  void WriteChartData();
+
+  TEntryControls ReadControls() const;
+  void WriteControls(const TEntryControls& c);
+  void SetCalendarDate(const TCivilDate& date);
+  TCivilDate CalendarDate() const;
+  void ShowChristianYear();
+
+  bool centred_ = false;
+};
+
+}  // namespace tavorin
+
+using tavorin::TNew1;
