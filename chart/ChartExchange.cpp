@@ -9,6 +9,7 @@
 
 #include "AtomicFile.h"
 #include "CityListWriter.h"
+#include "EntryChecks.h"
 #include "Utf8Text.h"
 
 namespace tavorin {
@@ -17,58 +18,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Digits s[from..from+count) as a number; -1 when one is not a digit.
-int Digits(std::string_view s, std::size_t from, std::size_t count) {
-  int v = 0;
-  for (std::size_t i = from; i < from + count; ++i) {
-    if (i >= s.size() || !IsDigit(s[i])) return -1;
-    v = v * 10 + (s[i] - '0');
-  }
-  return v;
-}
-
-bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysInMonth(int month, int year) {
-  static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
-}
-
-std::string DateProblem(std::string_view date) {
-  const std::string form = "the date \"" + std::string(date) + "\" is not of the form DD/MM/YYYY";
-  if (date.size() != 10 || date[2] != '/' || date[5] != '/') return form;
-  const int day = Digits(date, 0, 2), month = Digits(date, 3, 2), yearBE = Digits(date, 6, 4);
-  if (day < 0 || month < 0 || yearBE < 0) return form;
-  if (month < 1 || month > 12) return "the date \"" + std::string(date) + "\" has no month " + std::to_string(month);
-  const int yearCE = ChristianYear(yearBE, month);
-  if (yearCE < 1) return "the date \"" + std::string(date) + "\" lies before the Christian era";
-  if (day < 1 || day > DaysInMonth(month, yearCE))
-    return "the date \"" + std::string(date) + "\" does not exist (the month has " +
-           std::to_string(DaysInMonth(month, yearCE)) + " days in " + std::to_string(yearCE) + ")";
-  return {};
-}
-
-// The hour of "14.05.07", " 9.05.07", "09.05.07" or "9.05.07"; -1 when the
-// text is none of these or out of range.
-int TimeHour(std::string_view time) {
-  std::string_view rest = time;
-  int hour = -1;
-  if (time.size() == 8 && time[0] == ' ' && IsDigit(time[1])) {
-    hour = time[1] - '0';
-    rest = time.substr(2);
-  } else if (time.size() == 8) {
-    hour = Digits(time, 0, 2);
-    rest = time.substr(2);
-  } else if (time.size() == 7) {
-    hour = Digits(time, 0, 1);
-    rest = time.substr(1);
-  }
-  if (hour < 0 || hour > 23 || rest.size() != 6 || rest[0] != '.' || rest[3] != '.') return -1;
-  const int minute = Digits(rest, 1, 2), second = Digits(rest, 4, 2);
-  if (minute < 0 || minute > 59 || second < 0 || second > 59) return -1;
-  return hour;
-}
 
 std::string TextProblem(const char* what, std::string_view text) {
   if (!IsValidUtf8(text)) return std::string("the ") + what + " is not UTF-8 text";
@@ -110,12 +59,8 @@ std::string EntryProblem(std::string_view name, std::string_view date, std::stri
                          std::string_view lat, std::string_view lon, std::string_view place) {
   if (auto p = TextProblem("name", name); !p.empty()) return p;
   if (auto p = DateProblem(date); !p.empty()) return p;
-  if (TimeHour(time) < 0) return "the time \"" + std::string(time) + "\" is not a clock time of the form 14.05.07";
-  if (!IsZoneField(zone))
-    return "the zone \"" + std::string(zone) + "\" is not of the form 7.00H, -5.30H, 105.00E or 75.00W";
-  if (!IsLatitudeField(lat)) return "the latitude \"" + std::string(lat) + "\" is not of the form 13.45N or 6.27S";
-  if (!IsLongitudeField(lon))
-    return "the longitude \"" + std::string(lon) + "\" is not of the form 100.30E or 75.00W";
+  for (const auto& problem : {TimeProblem(time), ZoneProblem(zone), LatitudeProblem(lat), LongitudeProblem(lon)})
+    if (!problem.empty()) return problem;
   return TextProblem("place", place);
 }
 

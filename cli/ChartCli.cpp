@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <iostream>
-#include <regex>
 #include <vector>
 
 #include "Aspects.h"
 #include "Calpl.h"
+#include "EntryChecks.h"
 #include "StandardTable.h"
 
 namespace tavorin::cli {
@@ -31,96 +31,11 @@ struct Options {
   std::string crossDirection = "natal-transit";
 };
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysInMonth(int month, int year) {
-  static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeap(year) ? 29 : days[month - 1];
-}
-
-// Each number field as matched by a pattern: whole part and minutes.
-struct DegMin {
-  int whole;
-  int minutes;
-  bool negative;
-  char letter;
-};
-
-std::optional<DegMin> Match(const std::string& text, const std::regex& re) {
-  std::smatch m;
-  if (!std::regex_match(text, m, re)) return std::nullopt;
-  DegMin v{};
-  v.negative = m[1].str() == "-";
-  v.whole = std::stoi(m[2].str());
-  v.minutes = std::stoi(m[3].str());
-  v.letter = m[4].str()[0];
-  return v;
-}
-
-std::string Explain(const std::string& option, const std::string& value, const std::string& what) {
-  return "tavorin-chart: " + option + " '" + value + "': " + what;
+std::string Explain(const std::string& option, const std::string& what) {
+  return "tavorin-chart: " + option + ": " + what;
 }
 
 }  // namespace
-
-std::optional<std::string> CheckDate(const std::string& text) {
-  static const std::regex re(R"((\d{2})/(\d{2})/(\d{4}))");
-  std::smatch m;
-  if (!std::regex_match(text, m, re)) return "expected DD/MM/YYYY with the year in the Buddhist Era, e.g. 07/01/2567";
-  const int day = std::stoi(m[1].str()), month = std::stoi(m[2].str()), yearBE = std::stoi(m[3].str());
-  if (month < 1 || month > 12) return "the month must be 01..12";
-  const int yearCE = ChristianYear(yearBE, month);
-  if (day < 1 || day > DaysInMonth(month, yearCE))
-    return "there is no day " + m[1].str() + " in month " + m[2].str() + " of " + m[3].str() + " (" +
-           std::to_string(yearCE) + ")";
-  return std::nullopt;
-}
-
-std::optional<std::string> CheckTime(const std::string& text) {
-  static const std::regex re(R"(( ?\d|\d{2})\.(\d{2})\.(\d{2}))");
-  std::smatch m;
-  if (!std::regex_match(text, m, re)) return "expected H.MM.SS, e.g. 14.05.07 or 9.05.07";
-  const std::string hour = m[1].str();
-  const int h = std::stoi(hour.substr(hour.find_first_not_of(' '))), min = std::stoi(m[2].str()),
-            sec = std::stoi(m[3].str());
-  if (h > 23) return "hours must be 0..23";
-  if (min > 59 || sec > 59) return "minutes and seconds must be 00..59";
-  return std::nullopt;
-}
-
-std::optional<std::string> CheckZone(const std::string& text) {
-  static const std::regex hours(R"((-?)(\d{1,2})\.(\d{2})(H))");
-  static const std::regex meridian(R"(()(\d{1,3})\.(\d{2})([EW]))");
-  const char* form = "expected hours east of Greenwich like 7.00H or -5.30H (-12..14), or a zone meridian like 105.00E";
-  if (auto v = Match(text, hours)) {
-    if (v->minutes > 59) return std::string("minutes must be 00..59; ") + form;
-    const int m = (v->negative ? -1 : 1) * (v->whole * 60 + v->minutes);
-    if (m < -12 * 60 || m > 14 * 60) return std::string("the zone must lie within -12..14 hours; ") + form;
-    return std::nullopt;
-  }
-  if (auto v = Match(text, meridian)) {
-    if (v->minutes > 59) return std::string("minutes must be 00..59; ") + form;
-    if (v->whole * 60 + v->minutes > 180 * 60) return std::string("a meridian is at most 180.00; ") + form;
-    return std::nullopt;
-  }
-  return form;
-}
-
-std::optional<std::string> CheckLatitude(const std::string& text) {
-  static const std::regex re(R"(()(\d{1,2})\.(\d{2})([NS]))");
-  const char* form = "expected degrees.minutes and N or S, e.g. 13.45N (at most 90.00)";
-  auto v = Match(text, re);
-  if (!v || v->minutes > 59 || v->whole * 60 + v->minutes > 90 * 60) return form;
-  return std::nullopt;
-}
-
-std::optional<std::string> CheckLongitude(const std::string& text) {
-  static const std::regex re(R"(()(\d{1,3})\.(\d{2})([EW]))");
-  const char* form = "expected degrees.minutes and E or W, e.g. 100.30E (at most 180.00)";
-  auto v = Match(text, re);
-  if (!v || v->minutes > 59 || v->whole * 60 + v->minutes > 180 * 60) return form;
-  return std::nullopt;
-}
 
 std::size_t DisplayWidth(const std::string& text) {
   std::size_t width = 0;
@@ -267,15 +182,13 @@ void AddChartOptions(CLI::App& app, ChartOptions& o, const std::string& prefix, 
 
 std::optional<std::string> Validate(const ChartOptions& o, const std::string& prefix) {
   const std::string p = prefix.empty() ? "--" : "--" + prefix + "-";
-  const std::pair<const char*, std::pair<const std::string*, std::optional<std::string> (*)(const std::string&)>>
-      checks[] = {{"date", {&o.date, CheckDate}},
-                  {"time", {&o.time, CheckTime}},
-                  {"zone", {&o.zone, CheckZone}},
-                  {"lat", {&o.lat, CheckLatitude}},
-                  {"long", {&o.lon, CheckLongitude}}};
-  for (const auto& [name, check] : checks) {
-    if (auto why = check.second(*check.first)) return Explain(p + name, *check.first, *why);
-  }
+  const std::pair<const char*, std::string> problems[] = {{"date", DateProblem(o.date)},
+                                                          {"time", TimeProblem(o.time)},
+                                                          {"zone", ZoneProblem(o.zone)},
+                                                          {"lat", LatitudeProblem(o.lat)},
+                                                          {"long", LongitudeProblem(o.lon)}};
+  for (const auto& [name, problem] : problems)
+    if (!problem.empty()) return Explain(p + name, problem);
   return std::nullopt;
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <optional>
 #include <string>
 
 namespace tavorin::cli {
@@ -12,14 +11,6 @@ namespace tavorin::cli {
 // Runs the command line; returns the exit status (0 done, 1 the cast
 // failed, 2 bad input). Output goes to out, messages to err.
 int RunChartCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
-
-// Strict checks of the entered texts, in the forms the chart data dialog
-// writes. Each returns an explanation of what is wrong, or nothing.
-std::optional<std::string> CheckDate(const std::string& text);
-std::optional<std::string> CheckTime(const std::string& text);
-std::optional<std::string> CheckZone(const std::string& text);
-std::optional<std::string> CheckLatitude(const std::string& text);
-std::optional<std::string> CheckLongitude(const std::string& text);
 
 // Columns for the terminal: the width of a text in character cells, Thai
 // vowels and tone marks above or below the line taking none.

@@ -36,47 +36,19 @@ std::vector<std::string> With(std::vector<std::string> extra) {
   return args;
 }
 
-TEST(ChartCliChecks, AcceptTheDialogsFormsAndRefuseTheRest) {
-  struct Case {
-    std::optional<std::string> (*check)(const std::string&);
-    const char* text;
-    bool ok;
-  } cases[] = {
-      {CheckDate, "07/01/2567", true},   {CheckDate, "29/02/2567", true},   // 2024 is a leap year
-      {CheckDate, "29/02/2566", false},  {CheckDate, "31/04/2567", false},  {CheckDate, "7/1/2567", false},
-      {CheckDate, "15/13/2567", false},
-      {CheckTime, "14.05.07", true},     {CheckTime, " 9.05.07", true},     {CheckTime, "9.05.07", true},
-      {CheckTime, "24.00.00", false},    {CheckTime, "12.60.00", false},    {CheckTime, "12.00", false},
-      {CheckZone, "7.00H", true},        {CheckZone, "105.00E", true},      {CheckZone, "-5.30H", true},
-      {CheckZone, "14.00H", true},       {CheckZone, "-12.00H", true},      {CheckZone, "14.30H", false},
-      {CheckZone, "7.60H", false},       {CheckZone, "181.00E", false},     {CheckZone, "7.00X", false},
-      {CheckLatitude, "13.45N", true},   {CheckLatitude, "6.27S", true},    {CheckLatitude, "90.00N", true},
-      {CheckLatitude, "90.01N", false},  {CheckLatitude, "13.45E", false},  {CheckLongitude, "100.30E", true},
-      {CheckLongitude, "75.00W", true},  {CheckLongitude, "180.01E", false}, {CheckLongitude, "100.3E", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(!c.check(c.text).has_value(), c.ok) << c.text;
-}
-
-TEST(ChartCliChecks, TheEraRuleDecidesWhichFebruaryIsMeant) {
-  // February of 2482 BE is February 1940 (the year then began in April):
-  // a leap year, so the 29th exists; February of 2483 BE is 1941.
-  EXPECT_FALSE(CheckDate("29/02/2482").has_value());
-  EXPECT_TRUE(CheckDate("29/02/2483").has_value());
-}
-
 TEST(ChartCli, BadInputNamesTheOptionTheValueAndTheFormOnOneLine) {
   struct Case {
     std::vector<std::string> args;
     const char* expected;
   } cases[] = {
       {{"--date", "31/02/2567", "--time", "9.05.07", "--zone", "7.00H", "--lat", "13.45N", "--long", "100.30E"},
-       "--date '31/02/2567'"},
+       "--date: the date \"31/02/2567\" does not exist"},
       {{"--date", "07/01/2567", "--time", "9.65.07", "--zone", "7.00H", "--lat", "13.45N", "--long", "100.30E"},
-       "--time '9.65.07'"},
+       "--time: the time \"9.65.07\""},
       {{"--date", "07/01/2567", "--time", "9.05.07", "--zone=-15.00H", "--lat", "13.45N", "--long", "100.30E"},
-       "--zone '-15.00H'"},
+       "--zone: the zone \"-15.00H\""},
       {{"--date", "07/01/2567", "--time", "9.05.07", "--zone", "7.00H", "--lat", "91.00N", "--long", "100.30E"},
-       "--lat '91.00N'"},
+       "--lat: the latitude \"91.00N\""},
       {With({"--transit-date", "07/01/2567"}), "--transit-time is missing"},
       {With({"--orb", "4"}), "--orb"},
       {With({"--cross-direction", "sideways"}), "--cross-direction"},

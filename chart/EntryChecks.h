@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// Strict checks of the entered texts in the forms the chart data dialog
+// writes, for texts that come from a person or a file rather than from the
+// dialog. Each *Problem function returns a sentence naming the text and
+// what is wrong with it, or an empty string when the text is good.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavorin {
+
+// "07/01/2567": day and month two digits, the Buddhist year four; the day
+// must exist in the month of the Christian year the era rule gives.
+std::string DateProblem(std::string_view date);
+// "14.05.07", " 9.05.07", "09.05.07" or "9.05.07": hours 0..23,
+// minutes and seconds 00..59.
+std::string TimeProblem(std::string_view time);
+// "7.00H", "-5.30H" (-12.00..14.00 hours east) or "105.00E", "75.00W".
+std::string ZoneProblem(std::string_view zone);
+// "13.45N", "6.27S" (at most 90 degrees).
+std::string LatitudeProblem(std::string_view lat);
+// "100.30E", "75.00W" (at most 180 degrees).
+std::string LongitudeProblem(std::string_view lon);
+
+// The hour of a good time text, or -1.
+int TimeHour(std::string_view time);
+
+int DaysInMonth(int month, int year);  // proleptic Gregorian
+// Digits s[from..from+count) as a number; -1 when one is not a digit.
+int Digits(std::string_view s, std::size_t from, std::size_t count);
+
+}  // namespace tavorin
