@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "ChartStore.h"
 
+#include <cstdlib>
+
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -11,6 +13,19 @@
 #include <fstream>
 
 namespace tavorin {
+
+std::string DefaultChartStorePath() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  std::string base;
+  if (xdg != nullptr && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home != nullptr ? home : ".") + "/.local/share";
+  }
+  return base + "/Tavorin/charts.sqlite";
+}
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -43,6 +43,11 @@ struct StoredChart {
 std::string_view NodeText(NodeChoice node);
 std::optional<NodeChoice> NodeFromText(std::string_view text);
 
+// The collection file of this user: $XDG_DATA_HOME/Tavorin/charts.sqlite,
+// or ~/.local/share/Tavorin/charts.sqlite (the desktop's data location of an
+// application named Tavorin). The program and tavorin-chart share it.
+std::string DefaultChartStorePath();
+
 class ChartStore {
  public:
   // The schema version this program writes and reads.

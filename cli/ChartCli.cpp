@@ -10,6 +10,7 @@
 
 #include "Aspects.h"
 #include "Calpl.h"
+#include "ChartStore.h"
 #include "EntryChecks.h"
 #include "StandardTable.h"
 
@@ -27,6 +28,8 @@ struct Options {
   ChartOptions transit;
   bool meanNode = false;
   bool json = false;
+  std::string stored;
+  std::string storePath;
   int orb = 3;
   std::string crossDirection = "natal-transit";
 };
@@ -200,10 +203,14 @@ int RunChartCli(int argc, const char* const* argv, std::ostream& out, std::ostre
                "standard derivations and aspects.\n"
                "Example: tavorin-chart --date 07/01/2567 --time 9.05.07 --zone 7.00H --lat 13.45N --long 100.30E",
                "tavorin-chart"};
-  AddChartOptions(app, o.natal, "", true);
+  AddChartOptions(app, o.natal, "", false);
   app.add_option("--name", o.natal.name, "Name of the chart (at most 30 characters are kept), e.g. --name สมชาย");
   app.add_option("--place", o.natal.place, "Place name (at most 30 characters are kept), e.g. --place กรุงเทพฯ");
-  app.add_flag("--mean-node", o.meanNode, "Put the mean lunar node in Rahu's place (default: the true node)");
+  app.add_flag("--mean-node", o.meanNode,
+               "Put the mean lunar node in Rahu's place (default: the true node, or a stored chart's own choice)");
+  app.add_option("--stored", o.stored,
+                 "Cast the stored chart of this name from the chart collection instead of --date.., e.g. --stored สมชาย");
+  app.add_option("--store", o.storePath, "The chart collection file (default: " + DefaultChartStorePath() + ")");
   app.add_flag("--json", o.json, "Print one JSON object instead of tables");
   AddChartOptions(app, o.transit, "transit", false);
   app.add_option("--orb", o.orb, "Orb limit of the aspect tables in whole degrees, 1..3 (default 3), e.g. --orb 2")
@@ -223,9 +230,48 @@ int RunChartCli(int argc, const char* const* argv, std::ostream& out, std::ostre
 
   const ChartOptions& t = o.transit;
   const bool anyTransit = !(t.date + t.time + t.zone + t.lat + t.lon).empty();
-  if (auto why = Validate(o.natal, "")) {
-    err << *why << '\n';
-    return 2;
+  NodeChoice node = o.meanNode ? NodeChoice::Mean : NodeChoice::True;
+  TChartEntry natalEntry;
+  if (!o.stored.empty()) {
+    const ChartOptions& n = o.natal;
+    if (!(n.date + n.time + n.zone + n.lat + n.lon + n.name + n.place).empty()) {
+      err << "tavorin-chart: --stored: give either a stored chart or --date, --time, --zone, --lat and --long\n";
+      return 2;
+    }
+    try {
+      const ChartStore store(o.storePath.empty() ? DefaultChartStorePath() : o.storePath);
+      std::vector<StoredChart> named;
+      for (auto& c : store.List())
+        if (c.Entry.Name == o.stored) named.push_back(std::move(c));
+      if (named.size() != 1) {
+        err << "tavorin-chart: --stored '" << o.stored << "': "
+            << (named.empty() ? "no stored chart has this name" : "several stored charts have this name") << " in "
+            << store.Path() << '\n';
+        return 2;
+      }
+      natalEntry = named.front().Entry;
+      if (!o.meanNode) node = named.front().Node;
+    } catch (const ChartStoreError& e) {
+      err << "tavorin-chart: --stored: " << e.what() << '\n';
+      return 1;
+    }
+  } else {
+    const std::pair<const char*, const std::string*> parts[] = {{"--date", &o.natal.date},
+                                                                {"--time", &o.natal.time},
+                                                                {"--zone", &o.natal.zone},
+                                                                {"--lat", &o.natal.lat},
+                                                                {"--long", &o.natal.lon}};
+    for (const auto& [name, value] : parts) {
+      if (value->empty()) {
+        err << "tavorin-chart: " << name << " is required (or --stored NAME); see --help\n";
+        return 2;
+      }
+    }
+    if (auto why = Validate(o.natal, "")) {
+      err << *why << '\n';
+      return 2;
+    }
+    natalEntry = EntryFrom(o.natal);
   }
   if (anyTransit) {
     const std::pair<const char*, const std::string*> parts[] = {
@@ -243,11 +289,10 @@ int RunChartCli(int argc, const char* const* argv, std::ostream& out, std::ostre
     }
   }
 
-  const NodeChoice node = o.meanNode ? NodeChoice::Mean : NodeChoice::True;
   try {
     Ephelon eph;
     if (!eph.Warning().empty()) err << "tavorin-chart: warning: " << eph.Warning() << '\n';
-    const TChartWin natal = CastChart(EntryFrom(o.natal), node, eph);
+    const TChartWin natal = CastChart(natalEntry, node, eph);
     std::optional<TChartWin> transit;
     if (anyTransit) transit = CastChart(EntryFrom(t), node, eph);
     const auto direction =

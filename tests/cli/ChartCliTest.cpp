@@ -4,11 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <sstream>
 #include <vector>
 
 #include "ChartCli.h"
+#include "ChartStore.h"
 
 namespace tavorin::cli {
 namespace {
@@ -154,6 +156,50 @@ TEST(ChartCli, DisplayWidthSkipsThaiMarksAboveAndBelow) {
   EXPECT_EQ(DisplayWidth("วันที่"), 3u);
   EXPECT_EQ(DisplayWidth("เกตุ"), 3u);
   EXPECT_EQ(DisplayWidth("กุมภ์"), 3u);
+}
+
+}  // namespace
+}  // namespace tavorin::cli
+
+namespace tavorin::cli {
+namespace {
+
+TEST(ChartCliStored, CastsAStoredChartByNameWithItsOwnNodeChoice) {
+  const std::string path = ::testing::TempDir() + "tavorin-cli-store.sqlite";
+  std::remove(path.c_str());
+  {
+    ChartStore store(path);
+    TChartEntry e;
+    e.Name = "สมชาย";
+    e.DateText = "07/01/2567";
+    e.TimeText = " 9.05.07";
+    e.ZoneText = "7.00H";
+    e.LatText = "13.45N";
+    e.LongText = "100.30E";
+    e.Place = "กรุงเทพฯ";
+    store.Save(e, NodeChoice::Mean, "2026-12-16T00:00:00Z");
+    e.Name = "สมหญิง";
+    store.Save(e, NodeChoice::True, "2026-12-16T00:00:00Z");
+    store.Save(e, NodeChoice::True, "2026-12-16T00:00:01Z");
+  }
+  const Result stored = RunCli({"--store", path, "--stored", "สมชาย", "--json"});
+  ASSERT_EQ(stored.status, 0) << stored.err;
+  const auto doc = nlohmann::json::parse(stored.out);
+  EXPECT_EQ(doc["node"], "mean");
+  EXPECT_EQ(doc["entry"]["place"], "กรุงเทพฯ");
+  // The same numbers as a cast from the same texts.
+  const auto direct = nlohmann::json::parse(RunCli(With({"--mean-node", "--json"})).out);
+  EXPECT_EQ(doc["bodies"], direct["bodies"]);
+
+  const Result missing = RunCli({"--store", path, "--stored", "ไม่มี"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("no stored chart has this name"), std::string::npos) << missing.err;
+  const Result twice = RunCli({"--store", path, "--stored", "สมหญิง"});
+  EXPECT_EQ(twice.status, 2);
+  EXPECT_NE(twice.err.find("several stored charts"), std::string::npos) << twice.err;
+  const Result both = RunCli({"--store", path, "--stored", "สมชาย", "--date", "07/01/2567"});
+  EXPECT_EQ(both.status, 2);
+  std::remove(path.c_str());
 }
 
 }  // namespace
