@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Aboutu.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include "FormFonts.h"
+
+static void InitProgramResources() { Q_INIT_RESOURCE(Mainp); }
+
+namespace tavorin {
+
+QIcon ProgramIconImage() {
+  InitProgramResources();
+  return QIcon(":/tavorin/tavorin.png");
+}
+
+namespace {
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, QPoint at, const QFont& font,
+                 const QColor& colour) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(font);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, colour);
+  label->setPalette(p);
+  label->move(at);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
+  setObjectName("AboutBox");
+  setWindowTitle("About");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFont(FormFont("System", 13));
+  setFixedSize(356, 234);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName("Panel1");
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(2);
+  panel->setGeometry(8, 8, 337, 177);
+  auto* inner = new QFrame(panel);  // the raised inner bevel
+  inner->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  inner->setGeometry(2, 2, 333, 173);
+
+  ProgramIcon = new QLabel(panel);
+  ProgramIcon->setObjectName("ProgramIcon");
+  ProgramIcon->setGeometry(8, 8, 65, 65);
+  ProgramIcon->setPixmap(ProgramIconImage().pixmap(65, 65));
+  ProgramIcon->setScaledContents(true);
+
+  ProgramName = new QLabel("Tavorin", panel);
+  ProgramName->setObjectName("ProgramName");
+  ProgramName->setFont(FormFont("Angsana New", 24, true, true));
+  ProgramName->setAlignment(Qt::AlignCenter);
+  {
+    QPalette p = ProgramName->palette();
+    p.setColor(QPalette::WindowText, Teal);
+    ProgramName->setPalette(p);
+  }
+  ProgramName->setGeometry(136, 3, 70, 34);
+
+  ProductName = NewLabel(panel, "ProductName", "โหราศาสตร์ไทยมาตรฐานสำหรับวินโดว์ส", {80, 32},
+                         FormFont("EucrosiaUPC", 21, true), Navy);
+  Version = NewLabel(panel, "Version", "รุ่นตัวอย่าง", {151, 56}, FormFont("System", 13, true), Qt::black);
+  Label2 = NewLabel(panel, "Label2", "คำนวณดาวและวางลัคนาแบบดาราศาสตร์ตัดอยนางศ", {41, 73},
+                    FormFont("AngsanaUPC", 19), Navy);
+  CreditLine = NewLabel(panel, "CreditLine", "โปรแกรมเสรีของคณะผู้พัฒนา Tavorin", {96, 100},
+                        FormFont("CordiaUPC", 19, true), Teal);
+  ContactLine1 = NewLabel(panel, "ContactLine1", "GNU AGPL 3.0 or later", {88, 124},
+                          FormFont("Times New Roman", 16, true), Teal);
+  ContactLine2 = NewLabel(panel, "ContactLine2", "Swiss Ephemeris © Astrodienst AG, AGPL", {20, 153},
+                          FormFont("Times New Roman", 13, true), Qt::black);
+
+  OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+  OKButton->setObjectName("OKButton");
+  OKButton->setGeometry(139, 194, 77, 27);
+  OKButton->setDefault(true);
+  OKButton->setFocus();
+  connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+void TAboutBox::OKButtonClick() { accept(); }
+
+}  // namespace tavorin

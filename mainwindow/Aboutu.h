@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The About box.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace tavorin {
+
+class TAboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAboutBox(QWidget* owner = nullptr);
+
+  QLabel* ProgramIcon;
+  QLabel* ProgramName;
+  QLabel* ProductName;
+  QLabel* Version;
+  QLabel* Label2;
+  QLabel* CreditLine;
+  QLabel* ContactLine1;
+  QLabel* ContactLine2;
+  QPushButton* OKButton;
+
+ public slots:
+  void OKButtonClick();
+};
+
+// The program's icon, as the window, the About box and the desktop show it.
+QIcon ProgramIconImage();
+
+}  // namespace tavorin

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "FormFonts.h"
+
+#include <QFontInfo>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace tavorin {
+
+bool IsSmallFacedThaiFamily(const QString& family) {
+  static const QStringList families = {"AngsanaUPC", "Angsana New", "CordiaUPC",
+                                       "Cordia New", "EucrosiaUPC", "BrowalliaUPC",
+                                       "Browallia New"};
+  return families.contains(family, Qt::CaseInsensitive);
+}
+
+QFont FormFont(const QString& family, int pixelSize, bool bold, bool italic) {
+  QFont font(family);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  font.setItalic(italic);
+  if (IsSmallFacedThaiFamily(family) && QFontInfo(font).family().compare(family, Qt::CaseInsensitive) != 0) {
+    font.setPixelSize(std::max(1, static_cast<int>(pixelSize * SubstituteScale)));
+  }
+  return font;
+}
+
+}  // namespace tavorin

@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The main window: the natal and the transit chart, their wheels, the
+// position, standard and aspect tables, and the program's commands.
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Aspects.h"
+#include "Calpl.h"
+#include "DateTimeTool.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QSpinBox;
+class QTabWidget;
+
+namespace tavorin {
+
+class TStringGrid;
+class TWheelView;
+class THintFilter;
+
+enum class ChartKind { Natal, Transit };
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(Ephelon& ephemeris, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  const TChartWin& NatalChart() const { return natal_; }
+  const TChartWin& TransitChart() const { return transit_; }
+  // Both wheels on their white picture, as export takes it.
+  const QImage& WheelPicture() const { return picture_; }
+  // The file name last chosen for saving the wheel picture.
+  QString PictureFileName;
+
+  // "Now" for the chart data dialog.
+  std::function<QDateTime()> Clock;
+  // The About box greets the user when the window first becomes active.
+  bool GreetOnFirstActivation = true;
+  // A message to show once the window is up, after the greeting.
+  void AddStartupNotice(const QString& text);
+  // How the date and time command finds and starts the desktop's tool.
+  std::function<bool(const QString&)> IsInstalled;
+  std::function<bool(const ExternalProgram&)> StartProgram;
+
+  // ------------------------------------------------------------ controls
+  QFrame* Bevel1;
+  QFrame* Bevel2;
+  QLabel* LName;
+  QLabel* LDate;
+  QLabel* LTime;
+  QLabel* LTimeZone;
+  QLabel* LLatitude;
+  QLabel* LLongitude;
+  QLabel* trname;
+  QLabel* trdate;
+  QLabel* trtime;
+  QLabel* trtimezone;
+  QLabel* trlatitude;
+  QLabel* trlongitude;
+  QTabWidget* PageControl1;
+  QWidget* TabSheet1;
+  QWidget* TabSheet2;
+  QWidget* TabSheet3;
+  QFrame* Panel1;
+  TWheelView* Image1;
+  TStringGrid* StringGrid1;  // positions
+  TStringGrid* StringGrid2;  // natal standard table
+  QLabel* Label1;            // the note under the standard table
+  TStringGrid* StringGrid3;  // aspects within the natal chart
+  TStringGrid* StringGrid4;  // aspects within the transit chart
+  TStringGrid* StringGrid5;  // aspects between the two
+  QLabel* Label2;
+  QLabel* Label3;
+  QComboBox* ComboBox1;
+  QFrame* Panel2;
+  QFrame* Panel3;
+  QFrame* Panel4;
+  QSpinBox* SpinEdit1;
+  QSpinBox* SpinEdit2;
+  QSpinBox* SpinEdit3;
+
+  QMenuBar* MainMenu1;
+  QMenu* Chart;
+  QAction* NewNatal;
+  QAction* OldNatal;
+  QAction* N9;
+  QAction* MnReloc1;
+  QAction* SaveNatal;
+  QAction* N3;
+  QAction* Exit1;
+  QMenu* Transit;
+  QAction* NewTransit;
+  QAction* OldTransit;
+  QAction* N2;
+  QAction* MnReloc2;
+  QAction* SaveTransit;
+  QMenu* MnExport;
+  QAction* MnClipboard2;
+  QAction* MnClipboard1;
+  QAction* MnSaveBmp;
+  QAction* MnPrintChart;
+  QAction* N4;
+  QAction* MnSompusFile;
+  QAction* MnPrintSompus;
+  QAction* N15;
+  QAction* MnPrintSetup;
+  QMenu* Manage;
+  QAction* Correct;
+  QAction* MnCorrectCity;
+  QAction* N13;
+  QAction* MnTrueNode;
+  QAction* MnHint;
+  QAction* MnDateTime;
+  QAction* N16;
+  QAction* AboutM;
+  QMenu* PopupMenu1;  // the wheel picture's context menu
+  QAction* Pop1Clip;
+  QAction* Pop1SaveBmp;
+  QAction* Pop1Print;
+  QMenu* PopupMenu2;  // the context menu of the position and standard tables
+  QAction* Pop2NewNatal;
+  QAction* Pop2OldNatal;
+  QAction* N11;
+  QAction* Pop2NewTransit;
+  QAction* Pop2OldTransit;
+  QAction* N14;
+  QAction* Pop2Text;
+  QAction* Pop2Print;
+
+  // ----------------------------------------------------------- routines
+  // Casts a chart from entered data into the natal or transit record and
+  // refreshes what shows it. On failure it throws and changes nothing.
+  void CastFromEntry(ChartKind kind, const TChartEntry& entry);
+  void CastNatal();
+  void CastTransit();
+  void UpdateMenuState();
+  void ShowNatalHeader();
+  void ShowTransitHeader();
+  void ShowNatalPositions();
+  void ShowTransitPositions();
+  void DrawNatalWheel();
+  void DrawTransitWheel();
+  void FillStandardTable();
+  void FillNatalAspects();
+  void FillTransitAspects();
+  void FillCrossAspects();
+  void RefreshAspects();
+
+ public slots:
+  void NewNatalClick();
+  void Pop2NewNatalClick();
+  void NewTransitClick();
+  void Pop2NewTransitClick();
+  void Exit1Click();
+  void PopupMenu2Popup();
+  void MnTrueNodeClick();
+  void MnHintClick();
+  void MnDateTimeClick();
+  void AboutMClick();
+  void SpinEdit1Change();
+  void SpinEdit2Change();
+  void SpinEdit3Change();
+  void ComboBox1Change();
+  // Picture and text export.
+  void MnClipboard1Click();
+  void MnClipboard2Click();
+  void MnSaveBmpClick();
+  void Pop1ClipClick();
+  void Pop1SaveBmpClick();
+  void MnSompusFileClick();
+  void Pop2TextClick();
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreatePage1();
+  void CreatePage2();
+  void CreatePage3();
+  void CreateMenus();
+  void ConnectHandlers();
+  void FormCreate();
+  void FormActivate();
+  void FormClose(QCloseEvent* event);
+
+  // Runs a command; an error that escapes it is shown in the error box and
+  // the program goes on from the state the command reached.
+  void Guard(const std::function<void()>& command);
+  void ShowError(const std::string& text);
+
+  void Cast(ChartKind kind);
+  TChartWin& ChartOf(ChartKind kind) { return kind == ChartKind::Natal ? natal_ : transit_; }
+  NodeChoice NodeInUse() const;
+  void ShowHeader(ChartKind kind);
+  void ShowPositions(ChartKind kind);
+  void DrawChartWheel(ChartKind kind);
+  void FillAspectTable(TStringGrid* grid, const std::vector<AspectRow>& rows);
+  void ShowAbout();
+
+  Ephelon& ephemeris_;
+  TChartWin natal_;
+  TChartWin transit_;
+  QImage picture_;
+  bool activated_ = false;
+  QStringList notices_;
+  THintFilter* hintFilter_ = nullptr;
+};
+
+}  // namespace tavorin

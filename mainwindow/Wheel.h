@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The Thai zodiac wheel: a double circle cut into twelve sign sectors around
+// a central square, with the bodies' symbols in their signs. The natal
+// wheel stands at the top left of a 450 x 368 picture, the transit wheel at
+// the bottom right.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <string_view>
+
+class QPainter;
+
+namespace tavorin {
+
+// The top-left corner of a wheel's 238 x 238 square on the picture.
+struct WheelPlace {
+  int ox;
+  int oy;
+};
+inline constexpr WheelPlace NatalWheelPlace{0, 0};
+inline constexpr WheelPlace TransitWheelPlace{212, 130};
+inline constexpr int WheelSquare = 238;
+inline constexpr int WheelPictureWidth = 450;
+inline constexpr int WheelPictureHeight = 368;
+
+inline const QColor WheelDiscColour(254, 254, 254);
+inline const QColor WheelLineColour(0, 100, 0);
+inline const QColor WheelRed(255, 0, 0);    // the ascendant and the Sun
+inline const QColor WheelBlue(0, 0, 255);   // every other body
+
+// A fresh picture: 450 x 368, white.
+QImage NewWheelPicture();
+
+// The twelve points where the sector lines meet the circle, i = 0..11 at
+// 30i + 15 degrees from the top: (cx - trunc(115 sin a), cy - trunc(115 cos a)).
+std::array<QPoint, 12> WheelPoints(WheelPlace place);
+// The top-left corner of the symbol cell of layout row r (1..12), column
+// c (1..18).
+QPoint SymbolCell(WheelPlace place, int row, int col);
+// "AngsanaUPC" bold, 18 points at 96 dots an inch.
+QFont WheelFont();
+
+// Draws one wheel from a 216-character layout (12 rows of 18, row-major)
+// at its fixed place, in the painter's coordinates: a scaled painter gives
+// a scaled wheel. Inside its outer circle the wheel covers whatever was
+// there; nothing outside it is touched except by a symbol that reaches
+// over the rim.
+void DrawWheel(QPainter& painter, std::u32string_view layout, WheelPlace place);
+
+// The picture on screen: white shows the panel behind it.
+class TWheelView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TWheelView(QWidget* parent = nullptr);
+  void SetPicture(const QImage& picture);
+  // The picture as drawn on screen, white turned transparent.
+  const QImage& ShownPicture() const { return shown_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage shown_;
+};
+
+}  // namespace tavorin

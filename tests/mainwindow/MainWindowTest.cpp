@@ -1,0 +1,541 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The main window on the offscreen platform: start, casts, menu state, node
+// option, hint option, date and time, About box and exit confirmation.
+#include <QAction>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolTip>
+#include <map>
+
+#include "Aboutu.h"
+#include "ChartTexts.h"
+#include "MainWindowSupport.h"
+#include "QtTestMain.h"
+#include "StandardTable.h"
+#include "UaskEnd.h"
+#include "Wheel.h"
+
+namespace tavorin::test {
+namespace {
+
+QStringList LabelTexts(const TMainForm& w, bool transit) {
+  QStringList texts;
+  const QLabel* natal[] = {w.LName, w.LDate, w.LTime, w.LTimeZone, w.LLatitude, w.LLongitude};
+  const QLabel* tr[] = {w.trname, w.trdate, w.trtime, w.trtimezone, w.trlatitude, w.trlongitude};
+  for (const QLabel* l : transit ? tr : natal) texts << l->text();
+  return texts;
+}
+
+QStringList StartTexts(bool transit) {
+  QStringList texts;
+  for (const std::string& t : HeaderStartTexts(transit)) texts << Q(t);
+  return texts;
+}
+
+QStringList Column(const TStringGrid* grid, int col) {
+  QStringList cells;
+  for (int r = 1; r < grid->RowCount(); ++r) cells << grid->Cell(col, r);
+  return cells;
+}
+
+QStringList PositionColumn(const TChartWin& chart) {
+  QStringList cells;
+  for (int b = Ascendant; b <= Pluto; ++b) cells << Q(PositionText(chart, b));
+  return cells;
+}
+
+const QStringList Empty13(13, QString());
+
+// Enabled state of the items the menu-state rules govern.
+struct MenuState {
+  bool saveNatal, saveTransit, reloc1, reloc2, sompusFile, printSompus;
+  bool operator==(const MenuState&) const = default;
+};
+MenuState MenuStateOf(const TMainForm& w) {
+  return {w.SaveNatal->isEnabled(),    w.SaveTransit->isEnabled(),  w.MnReloc1->isEnabled(),
+          w.MnReloc2->isEnabled(),     w.MnSompusFile->isEnabled(), w.MnPrintSompus->isEnabled()};
+}
+
+// ----------------------------------------------------------------- start
+
+TEST_F(MainWindowTest, StartsWithItsFormCaptionSizeAndPage) {
+  EXPECT_EQ(window.windowTitle(), "Tavorin - โหราศาสตร์ไทยมาตรฐาน");
+  EXPECT_EQ(window.centralWidget()->size(), QSize(692, 504));
+  EXPECT_EQ(window.centralWidget()->minimumSize(), window.centralWidget()->maximumSize());
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window.windowIcon().isNull());
+  EXPECT_EQ(window.PageControl1->currentWidget(), window.TabSheet1);
+  const QStringList pages = {"จักรราศีและสมผุส", "ตรียางค์, นวางค์, ฤกษ์", "การทำมุม"};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(window.PageControl1->tabText(i), pages[i]);
+}
+
+TEST_F(MainWindowTest, StartsWithStartLabelsEmptyTablesAndNoChart) {
+  EXPECT_EQ(LabelTexts(window, false), StartTexts(false));
+  EXPECT_EQ(LabelTexts(window, true), StartTexts(true));
+
+  const QStringList names = {"ลัคนา", "อาทิตย์", "จันทร์", "อังคาร", "พุธ", "พฤหัส", "ศุกร์",
+                             "เสาร์", "ราหู",   "เกตุ",    "มฤตยู",  "เนปจูน", "พลูโต"};
+  EXPECT_EQ(window.StringGrid1->RowCount(), 14);
+  EXPECT_EQ(window.StringGrid1->Cell(0, 0), "ดาว");
+  EXPECT_EQ(window.StringGrid1->Cell(1, 0), "พื้นดวง");
+  EXPECT_EQ(window.StringGrid1->Cell(2, 0), "ดวงจร");
+  EXPECT_EQ(Column(window.StringGrid1, 0), names);
+  EXPECT_EQ(Column(window.StringGrid1, 1), Empty13);
+  EXPECT_EQ(Column(window.StringGrid1, 2), Empty13);
+
+  const QStringList standardHeader = {"ดาว", "สมผุส", "มาตรฐาน", "ตรียางค์", "ลูกพิษ", "นวางค์", "ฤกษ์", "หมวดฤกษ์"};
+  for (int c = 0; c < 8; ++c) EXPECT_EQ(window.StringGrid2->Cell(c, 0), standardHeader[c]);
+  EXPECT_EQ(Column(window.StringGrid2, 0), names);
+  for (int c = 1; c < 8; ++c) EXPECT_EQ(Column(window.StringGrid2, c), Empty13) << "column " << c;
+
+  for (const TStringGrid* grid : {window.StringGrid3, window.StringGrid4, window.StringGrid5}) {
+    EXPECT_EQ(grid->RowCount(), 11) << grid->objectName().toStdString();
+    const QStringList header = {"ดาว", "ทำมุม", "ดาว", "วังกะ"};
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_EQ(grid->Cell(c, 0), header[c]);
+      EXPECT_EQ(Column(grid, c), QStringList(10, QString()));
+    }
+  }
+  for (const QSpinBox* spin : {window.SpinEdit1, window.SpinEdit2, window.SpinEdit3}) {
+    EXPECT_EQ(spin->value(), 3);
+    EXPECT_EQ(spin->minimum(), 1);
+    EXPECT_EQ(spin->maximum(), 3);
+  }
+  ASSERT_EQ(window.ComboBox1->count(), 2);
+  EXPECT_EQ(window.ComboBox1->itemText(0), "ดวงกำเนิด - ดวงจร");
+  EXPECT_EQ(window.ComboBox1->itemText(1), "ดวงจร - ดวงกำเนิด");
+  EXPECT_EQ(window.ComboBox1->currentIndex(), 0);
+
+  for (const TChartWin* chart : {&window.NatalChart(), &window.TransitChart()}) {
+    EXPECT_FALSE(chart->Computed);
+    EXPECT_FALSE(chart->Shown);
+    EXPECT_EQ(chart->SignLayout, EmptyLayout());
+  }
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirItemsCaptionsAndStartStates) {
+  struct Item {
+    const char* menu;
+    const char* name;
+    const char* caption;
+    bool enabled;
+    int checked;  // -1: not a check item
+  };
+  const Item items[] = {
+      {"Chart", "NewNatal", "ผูกดวงใหม่", true, -1},
+      {"Chart", "OldNatal", "หาดวงจากไฟล์", false, -1},
+      {"Chart", "N9", "", true, -1},
+      {"Chart", "MnReloc1", "เปลี่ยนสถานที่", false, -1},
+      {"Chart", "SaveNatal", "บันทึกลงไฟล์", false, -1},
+      {"Chart", "N3", "", true, -1},
+      {"Chart", "Exit1", "E&xit", true, -1},
+      {"Transit", "NewTransit", "ผูกดวงจรใหม่", true, -1},
+      {"Transit", "OldTransit", "หาดวงจรจากไฟล์", false, -1},
+      {"Transit", "N2", "", true, -1},
+      {"Transit", "MnReloc2", "เปลี่ยนสถานที่", false, -1},
+      {"Transit", "SaveTransit", "บันทึกลงไฟล์", false, -1},
+      {"MnExport", "MnClipboard2", "คัดลอกภาพโปรแกรมไป Clipboard", true, -1},
+      {"MnExport", "MnClipboard1", "คัดลอกภาพดวงไป Clipboard", true, -1},
+      {"MnExport", "MnSaveBmp", "บันทึกภาพดวงลงไฟล์", true, -1},
+      {"MnExport", "MnPrintChart", "พิมพ์ภาพดวง", false, -1},
+      {"MnExport", "N4", "", true, -1},
+      {"MnExport", "MnSompusFile", "บันทึกสมผุสลง Text File", false, -1},  // no chart yet
+      {"MnExport", "MnPrintSompus", "พิมพ์สมผุสดวง", false, -1},
+      {"MnExport", "N15", "", true, -1},
+      {"MnExport", "MnPrintSetup", "ปรับเครื่องพิมพ์", false, -1},
+      {"Manage", "Correct", "แก้ไข/ลบข้อมูลดวงชะตา", false, -1},
+      {"Manage", "MnCorrectCity", "แก้ไขข้อมูลจังหวัด/เมือง", false, -1},
+      {"Manage", "N13", "", true, -1},
+      {"Manage", "MnTrueNode", "ใช้ราหูจริงแทนราหูเฉลี่ย", true, 1},
+      {"Manage", "MnHint", "แสดงคำแนะนำ", true, 1},
+      {"Manage", "MnDateTime", "ตั้งวัน/เวลา", true, -1},
+      {"Manage", "N16", "", true, -1},
+      {"Manage", "AboutM", "About", true, -1},
+      {"PopupMenu1", "Pop1Clip", "คัดลอกภาพไป Clipboard", true, -1},
+      {"PopupMenu1", "Pop1SaveBmp", "บันทึกภาพลงไฟล์", true, -1},
+      {"PopupMenu1", "Pop1Print", "พิมพ์ภาพ", false, -1},
+      {"PopupMenu2", "Pop2NewNatal", "ผูกดวงกำเนิดใหม่", true, -1},
+      {"PopupMenu2", "Pop2OldNatal", "หาดวงกำเนิดจากไฟล์", false, -1},
+      {"PopupMenu2", "N11", "", true, -1},
+      {"PopupMenu2", "Pop2NewTransit", "ผูกดวงจรใหม่", true, -1},
+      {"PopupMenu2", "Pop2OldTransit", "หาดวงจรจากไฟล์", false, -1},
+      {"PopupMenu2", "N14", "", true, -1},
+      {"PopupMenu2", "Pop2Text", "บันทึกสมผุสลงไฟล์", true, -1},
+      {"PopupMenu2", "Pop2Print", "พิมพ์สมผุส", false, -1},
+  };
+  std::map<std::string, QStringList> order;
+  for (const Item& it : items) {
+    SCOPED_TRACE(it.name);
+    auto* menu = window.findChild<QMenu*>(it.menu);
+    ASSERT_NE(menu, nullptr);
+    auto* action = window.findChild<QAction*>(it.name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(menu->actions().contains(action));
+    EXPECT_EQ(action->isSeparator(), std::string_view(it.caption).empty());
+    if (!action->isSeparator()) {
+      EXPECT_EQ(action->text(), it.caption);
+    }
+    EXPECT_EQ(action->isEnabled(), it.enabled);
+    EXPECT_EQ(action->isCheckable(), it.checked >= 0);
+    if (it.checked >= 0) {
+      EXPECT_EQ(action->isChecked(), it.checked == 1);
+    }
+    order[it.menu] << it.name;
+  }
+  // The items stand in the order of the table, and there are no others.
+  for (const auto& [menuName, names] : order) {
+    QStringList actual;
+    for (const QAction* a : window.findChild<QMenu*>(menuName.c_str())->actions()) actual << a->objectName();
+    EXPECT_EQ(actual, names) << menuName;
+  }
+  const QStringList titles = {"ดวงกำเนิด", "ดวงจร", "พิมพ์/ส่งข้อมูล", "จัดการไฟล์/อื่น ๆ"};
+  QStringList bar;
+  for (const QAction* a : window.MainMenu1->actions()) bar << a->text();
+  EXPECT_EQ(bar, titles);
+  EXPECT_EQ(window.MnTrueNode->toolTip(), "คลิกเพื่อเปลี่ยนเป็นราหูเฉลี่ย");
+}
+
+// ------------------------------------------------------------------ casts
+
+TEST_F(MainWindowTest, ANatalCastThroughTheDialogFillsTheNatalSide) {
+  CastNatal("นายทดสอบ");
+  const TChartEntry expected = DialogEntry(NatalMoment(), "นายทดสอบ");
+  ASSERT_EQ(ChartEntry, expected);
+  EXPECT_EQ(window.NatalChart().Entry, expected);
+  EXPECT_TRUE(window.NatalChart().Computed);
+  EXPECT_TRUE(window.NatalChart().Shown);
+  EXPECT_TRUE(recorded.errors.empty());
+
+  // 10 August 2000 is 10 สิงหาคม 2543, at noon in Bangkok.
+  EXPECT_EQ(LabelTexts(window, false),
+            QStringList({"ดวงกำเนิด นายทดสอบ", "วันที่ 10 สิงหาคม 2543(2000)", "เวลา 12.00.00", "เขตเวลา 105.00E",
+                         "แลตติจูด 13.45N", "ลองกิจูด 100.30E"}));
+  EXPECT_EQ(LabelTexts(window, true), StartTexts(true));
+  const TChartWin reference = CastChart(expected, NodeChoice::True, TestEphemeris());
+  EXPECT_EQ(Column(window.StringGrid1, 1), PositionColumn(reference));
+  EXPECT_EQ(Column(window.StringGrid1, 2), Empty13);
+  EXPECT_EQ(MenuStateOf(window), (MenuState{true, false, true, false, true, true}));
+}
+
+TEST_F(MainWindowTest, ATransitCastAloneFillsOnlyTheTransitSide) {
+  CastTransit("ดวงจรขณะนี้");
+  EXPECT_EQ(LabelTexts(window, true),
+            QStringList({"ดวงจร ดวงจรขณะนี้", "วันที่ 07 มกราคม 2567(2024)", "เวลา  9.05.07", "เขตเวลา 105.00E",
+                         "แลตติจูด 13.45N", "ลองกิจูด 100.30E"}));
+  EXPECT_EQ(LabelTexts(window, false), StartTexts(false));
+  const TChartWin reference =
+      CastChart(DialogEntry(TransitMoment(), "ดวงจรขณะนี้"), NodeChoice::True, TestEphemeris());
+  EXPECT_EQ(Column(window.StringGrid1, 2), PositionColumn(reference));
+  EXPECT_EQ(Column(window.StringGrid1, 1), Empty13);
+  for (int c = 1; c < 8; ++c) EXPECT_EQ(Column(window.StringGrid2, c), Empty13);
+  EXPECT_FALSE(window.NatalChart().Computed);
+  EXPECT_EQ(MenuStateOf(window), (MenuState{false, true, false, true, true, true}));
+}
+
+TEST_F(MainWindowTest, CastingTheNatalChartAgainReplacesItAndLeavesTheTransitSide) {
+  CastNatal("ครั้งแรก");
+  CastTransit();
+  const WindowSnapshot afterTransit = Snapshot(window);
+  CastNatal("ครั้งที่สอง", QDateTime(QDate(1990, 3, 21), QTime(6, 30, 0)));
+  EXPECT_EQ(window.LName->text(), "ดวงกำเนิด ครั้งที่สอง");
+  EXPECT_EQ(window.LDate->text(), "วันที่ 21 มีนาคม 2533(1990)");
+  const TChartWin reference = CastChart(DialogEntry(QDateTime(QDate(1990, 3, 21), QTime(6, 30, 0)), "ครั้งที่สอง"),
+                                        NodeChoice::True, TestEphemeris());
+  EXPECT_EQ(Column(window.StringGrid1, 1), PositionColumn(reference));
+  const WindowSnapshot now = Snapshot(window);
+  EXPECT_TRUE(std::equal(now.labels.begin() + 6, now.labels.end(), afterTransit.labels.begin() + 6));
+  for (int r = 0; r < 14; ++r) EXPECT_EQ(now.grids[0][r][2], afterTransit.grids[0][r][2]) << "row " << r;
+  EXPECT_EQ(now.grids[3], afterTransit.grids[3]);  // the transit aspects
+  EXPECT_EQ(now.transitEntry, afterTransit.transitEntry);
+}
+
+TEST_F(MainWindowTest, CancellingTheDialogChangesNothing) {
+  CastNatal();
+  const TChartEntry entryBefore = ChartEntry;
+  const WindowSnapshot before = Snapshot(window);
+  struct Way {
+    const char* name;
+    std::function<void(TNew1*)> close;
+  } ways[] = {
+      {"Cancel button", [](TNew1* d) { d->BitBtn2->click(); }},
+      {"Escape", [](TNew1* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+      {"close box", [](TNew1* d) { d->close(); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    window.Clock = [] { return TransitMoment(); };
+    WhenModal<TNew1>([&way](TNew1* d) {
+      d->Edit1->setText("ไม่ใช้");
+      way.close(d);
+    });
+    window.NewNatal->trigger();
+    EXPECT_EQ(Snapshot(window), before);
+    EXPECT_EQ(ChartEntry, entryBefore);
+  }
+  EXPECT_TRUE(recorded.errors.empty());
+}
+
+TEST_F(MainWindowTest, AFailedCastReportsItsErrorAndChangesNothing) {
+  const auto year9000 = [](TNew1* d) { d->BESpin->setValue(9543); };  // beyond the ephemeris files
+  // As the first cast: still no chart.
+  const WindowSnapshot atStart = Snapshot(window);
+  CastThroughDialog(ChartKind::Transit, TransitMoment(), "ไกลเกิน", year9000);
+  ASSERT_EQ(recorded.errors.size(), 1u);
+  EXPECT_EQ(Snapshot(window), atStart);
+  EXPECT_EQ(MenuStateOf(window), (MenuState{false, false, false, false, false, false}));
+
+  // After a cast: that chart stays as it was.
+  CastNatal();
+  const WindowSnapshot before = Snapshot(window);
+  CastThroughDialog(ChartKind::Natal, NatalMoment(), "ไกลเกิน", year9000);
+  ASSERT_EQ(recorded.errors.size(), 2u);
+  EXPECT_EQ(Snapshot(window), before);
+  // The box shows the error's own text (a full stop added where it ends
+  // in a letter or digit).
+  TChartEntry far = DialogEntry(NatalMoment(), "ไกลเกิน");
+  far.DateText = "10/08/9543";
+  try {
+    CastChart(far, NodeChoice::True, TestEphemeris());
+    ADD_FAILURE() << "year 9000 was reckoned";
+  } catch (const EphemerisError& e) {
+    EXPECT_EQ(recorded.errors[1], Q(ErrorBoxText(e.what())));
+    EXPECT_TRUE(recorded.errors[1].contains("outside the range of the ephemeris data files"));
+  }
+  // The program goes on: the next cast works.
+  CastTransit();
+  EXPECT_TRUE(window.TransitChart().Computed);
+}
+
+// ------------------------------------------------------------- menu state
+
+TEST_F(MainWindowTest, TheChartMenuOffersTextExportOnlyWithAChart) {
+  const auto popupState = [this] {
+    window.PopupMenu2->popup(QPoint(0, 0));
+    const std::pair<bool, bool> state(window.Pop2Text->isEnabled(), window.Pop2Print->isEnabled());
+    window.PopupMenu2->hide();
+    return state;
+  };
+  EXPECT_EQ(popupState(), std::make_pair(false, false));
+  CastTransit();
+  EXPECT_EQ(popupState(), std::make_pair(true, true));
+  EXPECT_EQ(MenuStateOf(window), (MenuState{false, true, false, true, true, true}));
+  CastNatal();
+  EXPECT_EQ(MenuStateOf(window), (MenuState{true, true, true, true, true, true}));
+  // Never-governed items keep their state.
+  for (const QAction* a : {window.OldNatal, window.OldTransit, window.MnPrintChart, window.MnPrintSetup,
+                           window.Correct, window.MnCorrectCity, window.Pop1Print, window.Pop2OldNatal})
+    EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+}
+
+TEST_F(MainWindowTest, ContextMenusOpenOnTheTablesAndTheWheel) {
+  for (TStringGrid* grid : {window.StringGrid1, window.StringGrid2}) {
+    emit grid->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(window.PopupMenu2->isVisible()) << grid->objectName().toStdString();
+    window.PopupMenu2->hide();
+  }
+  emit window.Image1->customContextMenuRequested(QPoint(5, 5));
+  EXPECT_TRUE(window.PopupMenu1->isVisible());
+  window.PopupMenu1->hide();
+}
+
+TEST_F(MainWindowTest, ThePopupCastItemsCastLikeTheMenu) {
+  window.Clock = [] { return NatalMoment(); };
+  WhenModal<TNew1>([](TNew1* d) { d->BitBtn1->click(); });
+  window.Pop2NewNatal->trigger();
+  EXPECT_TRUE(window.NatalChart().Computed);
+  window.Clock = [] { return TransitMoment(); };
+  WhenModal<TNew1>([](TNew1* d) { d->BitBtn1->click(); });
+  window.Pop2NewTransit->trigger();
+  EXPECT_TRUE(window.TransitChart().Computed);
+}
+
+// ------------------------------------------------------------ node option
+
+TEST_F(MainWindowTest, SwitchingTheNodeWithNoChartChangesOnlyTheItem) {
+  const WindowSnapshot before = Snapshot(window);
+  window.MnTrueNode->trigger();
+  EXPECT_FALSE(window.MnTrueNode->isChecked());
+  EXPECT_EQ(window.MnTrueNode->toolTip(), "คลิกเพื่อเปลี่ยนเป็นราหูจริง");
+  EXPECT_EQ(Snapshot(window), before);
+  window.MnTrueNode->trigger();
+  EXPECT_TRUE(window.MnTrueNode->isChecked());
+  EXPECT_EQ(window.MnTrueNode->toolTip(), "คลิกเพื่อเปลี่ยนเป็นราหูเฉลี่ย");
+}
+
+// The node in use shows everywhere Rahu shows: position table, wheel,
+// standard table and aspect tables. The header labels do not show it.
+TEST_F(MainWindowTest, SwitchingTheNodeRewritesRahuEverywhere) {
+  CastNatal();
+  CastTransit();
+  const TChartEntry natalEntry = DialogEntry(NatalMoment(), "นายทดสอบ");
+  const TChartEntry transitEntry = DialogEntry(TransitMoment(), "ดวงจรขณะนี้");
+  const QStringList natalLabels = LabelTexts(window, false), transitLabels = LabelTexts(window, true);
+
+  for (NodeChoice node : {NodeChoice::Mean, NodeChoice::True}) {
+    SCOPED_TRACE(node == NodeChoice::Mean ? "mean node" : "true node");
+    window.MnTrueNode->trigger();
+    ASSERT_EQ(window.MnTrueNode->isChecked(), node == NodeChoice::True);
+    const TChartWin natal = CastChart(natalEntry, node, TestEphemeris());
+    const TChartWin transit = CastChart(transitEntry, node, TestEphemeris());
+    EXPECT_EQ(Column(window.StringGrid1, 1), PositionColumn(natal));
+    EXPECT_EQ(Column(window.StringGrid1, 2), PositionColumn(transit));
+    EXPECT_EQ(window.NatalChart().SignLayout, natal.SignLayout);
+    EXPECT_EQ(window.TransitChart().SignLayout, transit.SignLayout);
+    const auto rahuRow = StandardRow(natal, Rahu);
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(window.StringGrid2->Cell(c, 9), Q(rahuRow[c - 1]));
+    const auto aspects = ChartAspects(natal, window.SpinEdit1->value());
+    ASSERT_FALSE(aspects.empty());
+    for (std::size_t i = 0; i < aspects.size(); ++i)
+      EXPECT_EQ(window.StringGrid3->Cell(3, static_cast<int>(i) + 1), Q(aspects[i].orbText));
+    EXPECT_EQ(LabelTexts(window, false), natalLabels);
+    EXPECT_EQ(LabelTexts(window, true), transitLabels);
+  }
+  // On this day the two nodes stand in different signs, so the wheel moved.
+  const TChartWin mean = CastChart(natalEntry, NodeChoice::Mean, TestEphemeris());
+  EXPECT_NE(SignOf(mean.Bodies[Rahu].Sidereal), SignOf(window.NatalChart().Bodies[Rahu].Sidereal));
+  // The mean node always moves backwards.
+  EXPECT_TRUE(Q(PositionText(mean, Rahu)).endsWith(" พ"));
+}
+
+TEST_F(MainWindowTest, ACastWhileTheMeanNodeIsChosenUsesIt) {
+  window.MnTrueNode->trigger();
+  CastNatal();
+  const TChartWin mean = CastChart(DialogEntry(NatalMoment(), "นายทดสอบ"), NodeChoice::Mean, TestEphemeris());
+  EXPECT_EQ(window.StringGrid1->Cell(1, 9), Q(PositionText(mean, Rahu)));
+  EXPECT_EQ(window.NatalChart().SignLayout, mean.SignLayout);
+}
+
+// ------------------------------------------------------------ hint option
+
+TEST_F(MainWindowTest, TheHintOptionDecidesWhetherHintsShow) {
+  QLabel probe("probe");
+  probe.setToolTip("คำแนะนำ");
+  probe.show();
+  const auto hover = [&probe] {
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), probe.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&probe, &help);
+    return QToolTip::isVisible() && QToolTip::text() == "คำแนะนำ";
+  };
+  window.MnHint->trigger();
+  EXPECT_FALSE(window.MnHint->isChecked());
+  EXPECT_FALSE(hover());
+  window.MnHint->trigger();
+  EXPECT_TRUE(window.MnHint->isChecked());
+  EXPECT_TRUE(hover());
+  QToolTip::hideText();
+}
+
+// ---------------------------------------------------------- date and time
+
+TEST_F(MainWindowTest, TheDateAndTimeCommandStartsTheDesktopsToolOrSaysThereIsNone) {
+  std::vector<ExternalProgram> started;
+  window.StartProgram = [&started](const ExternalProgram& p) {
+    started.push_back(p);
+    return true;
+  };
+  const WindowSnapshot before = Snapshot(window);
+
+  window.IsInstalled = [](const QString& p) { return p == "kcmshell5" || p == "time-admin"; };
+  window.MnDateTime->trigger();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0], (ExternalProgram{"kcmshell5", {"clock"}}));
+  EXPECT_TRUE(recorded.messages.empty());
+
+  window.IsInstalled = [](const QString&) { return false; };
+  window.MnDateTime->trigger();
+  EXPECT_EQ(started.size(), 1u);
+  ASSERT_EQ(recorded.messages.size(), 1u);
+  EXPECT_EQ(recorded.messages[0].kind, MessageKind::Information);
+  EXPECT_EQ(recorded.messages[0].title, "Tavorin");
+
+  window.IsInstalled = [](const QString& p) { return p == "gnome-control-center"; };
+  window.StartProgram = [](const ExternalProgram&) { return false; };
+  window.MnDateTime->trigger();
+  ASSERT_EQ(recorded.errors.size(), 1u);
+  EXPECT_TRUE(recorded.errors[0].contains("gnome-control-center"));
+  EXPECT_TRUE(recorded.errors[0].endsWith('.'));
+  EXPECT_EQ(Snapshot(window), before);
+}
+
+// ------------------------------------------------------- About, exit
+
+TEST_F(MainWindowTest, TheAboutBoxGreetsOnceAtFirstActivationThenOnlyOnRequest) {
+  window.GreetOnFirstActivation = true;
+  window.AddStartupNotice("ไม่ได้ใช้ไฟล์ข้อมูลปฏิทินดาว");
+  int shown = 0;
+  const auto answerAbout = [&shown] {
+    WhenModal<TAboutBox>([&shown](TAboutBox* box) {
+      ++shown;
+      EXPECT_EQ(box->windowTitle(), "About");
+      EXPECT_EQ(box->ProgramName->text(), "Tavorin");
+      EXPECT_EQ(box->ContactLine2->text(), "Swiss Ephemeris © Astrodienst AG, AGPL");
+      box->OKButton->click();
+    });
+  };
+  answerAbout();
+  window.show();
+  QApplication::setActiveWindow(&window);
+  QTRY_COMPARE_WITH_TIMEOUT(shown, 1, 5000);
+  // The notice comes after the greeting.
+  QTRY_COMPARE_WITH_TIMEOUT(recorded.messages.size(), std::size_t{1}, 5000);
+  EXPECT_EQ(recorded.messages[0].kind, MessageKind::Warning);
+  EXPECT_EQ(recorded.messages[0].text, "ไม่ได้ใช้ไฟล์ข้อมูลปฏิทินดาว");
+
+  QApplication::setActiveWindow(nullptr);
+  QApplication::setActiveWindow(&window);
+  QTest::qWait(50);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(recorded.messages.size(), 1u);
+
+  answerAbout();
+  window.AboutM->trigger();
+  EXPECT_EQ(shown, 2);
+  window.hide();
+}
+
+TEST_F(MainWindowTest, EveryCloseRequestAsksAndOnlyYesCloses) {
+  CastNatal();
+  const WindowSnapshot before = Snapshot(window);
+  struct Answer {
+    const char* name;
+    std::function<void(TAskEnd*)> give;
+    bool closes;
+  } answers[] = {
+      {"no", [](TAskEnd* d) { d->BitBtn2->click(); }, false},
+      {"Escape", [](TAskEnd* d) { QTest::keyClick(d, Qt::Key_Escape); }, false},
+      {"close box", [](TAskEnd* d) { d->close(); }, false},
+      {"yes", [](TAskEnd* d) { d->BitBtn1->click(); }, true},
+  };
+  window.show();
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(a.name);
+    int asked = 0;
+    WhenModal<TAskEnd>([&asked, &a](TAskEnd* d) {
+      ++asked;
+      EXPECT_EQ(d->windowTitle(), "โปรดยืนยัน!");
+      EXPECT_EQ(d->Label1->text(), "คุณต้องการเลิกใช้โปรแกรม?");
+      a.give(d);
+    });
+    EXPECT_EQ(window.close(), a.closes);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(window.isVisible(), !a.closes);
+    EXPECT_EQ(Snapshot(window), before);
+  }
+  // The Exit item asks the same way.
+  window.show();
+  WhenModal<TAskEnd>([](TAskEnd* d) { d->BitBtn2->click(); });
+  window.Exit1->trigger();
+  EXPECT_TRUE(window.isVisible());
+  WhenModal<TAskEnd>([](TAskEnd* d) { d->BitBtn1->click(); });
+  window.Exit1->trigger();
+  EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace tavorin::test
