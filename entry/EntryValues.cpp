@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Calpl.h"
+#include "EntryChecks.h"
 #include "Utf8Text.h"
 
 namespace tavorin {
@@ -56,19 +57,12 @@ std::optional<DegreeText> ReadDegreeText(std::string_view s) {
 
 }  // namespace
 
-int DaysInMonth(int year, int month) {
-  static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) return 0;
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : days[month - 1];
-}
-
 TCivilDate CalendarDateFor(const TCivilDate& current, int month, int yearBE) {
   TCivilDate d = current;
   d.Month = std::clamp(month, 1, 12);
   const int yearCE = ChristianYear(YearRange.Clamp(yearBE), d.Month);
   if (yearCE >= CalendarYearRange.Min && yearCE <= CalendarYearRange.Max) d.Year = yearCE;
-  d.Day = std::clamp(d.Day, 1, DaysInMonth(d.Year, d.Month));
+  d.Day = std::clamp(d.Day, 1, DaysInMonth(d.Month, d.Year));
   return d;
 }
 

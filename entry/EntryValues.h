@@ -40,9 +40,6 @@ struct TCivilDate {
   friend bool operator==(const TCivilDate&, const TCivilDate&) = default;
 };
 
-// Days of a month of the (proleptic) Gregorian calendar.
-int DaysInMonth(int year, int month);
-
 // The calendar's date once the month becomes `month` and the Buddhist
 // year is yearBE: the year by the era rule for the new month, unless the
 // calendar cannot show it (then the year stays); a day that the new month
