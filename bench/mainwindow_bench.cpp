@@ -15,8 +15,10 @@ tavorin::Ephelon& Ephemeris() {
   return ephemeris;
 }
 
-const tavorin::TChartEntry Natal{"สมชาย ใจดี", "05/02/2543", "14.05.07", "13.45N", "105.00E", "100.30E", "กรุงเทพฯ"};
-const tavorin::TChartEntry Transit{"ดวงจรขณะนี้", "07/01/2567", " 9.05.07", "18.47N", "7.00H", "98.59E", "เชียงใหม่"};
+const tavorin::TChartEntry Natal{"สมชาย ใจดี", "05/02/2543", "14.05.07", "13.45N",
+                                 "105.00E",   "100.30E",    "กรุงเทพฯ"};
+const tavorin::TChartEntry Transit{"ดวงจรขณะนี้", "07/01/2567", " 9.05.07", "18.47N",
+                                   "7.00H",     "98.59E",     "เชียงใหม่"};
 
 void BM_ConstructWindow(benchmark::State& state) {
   for (auto _ : state) {

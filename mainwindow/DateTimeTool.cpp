@@ -7,12 +7,9 @@ namespace tavorin {
 
 std::optional<ExternalProgram> FindDateTimeTool(const std::function<bool(const QString&)>& isInstalled) {
   static const ExternalProgram tools[] = {
-      {"gnome-control-center", {"datetime"}},
-      {"systemsettings", {"kcm_clock"}},
-      {"kcmshell6", {"kcm_clock"}},
-      {"kcmshell5", {"clock"}},
-      {"cinnamon-settings", {"calendar"}},
-      {"time-admin", {}},
+      {"gnome-control-center", {"datetime"}}, {"systemsettings", {"kcm_clock"}},
+      {"kcmshell6", {"kcm_clock"}},           {"kcmshell5", {"clock"}},
+      {"cinnamon-settings", {"calendar"}},    {"time-admin", {}},
   };
   for (const ExternalProgram& tool : tools)
     if (isInstalled(tool.program)) return tool;

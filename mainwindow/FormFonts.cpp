@@ -9,9 +9,8 @@
 namespace tavorin {
 
 bool IsSmallFacedThaiFamily(const QString& family) {
-  static const QStringList families = {"AngsanaUPC", "Angsana New", "CordiaUPC",
-                                       "Cordia New", "EucrosiaUPC", "BrowalliaUPC",
-                                       "Browallia New"};
+  static const QStringList families = {"AngsanaUPC",  "Angsana New",  "CordiaUPC",    "Cordia New",
+                                       "EucrosiaUPC", "BrowalliaUPC", "Browallia New"};
   return families.contains(family, Qt::CaseInsensitive);
 }
 

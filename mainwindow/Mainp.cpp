@@ -28,7 +28,9 @@ namespace tavorin {
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 void SetTextColour(QWidget* w, const QColor& colour) {
   QPalette p = w->palette();
@@ -179,8 +181,8 @@ void TMainForm::CreatePage2() {
   StringGrid2->setGeometry(12, 4, 656, 368);
   StringGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
 
-  Label1 = new QLabel(
-      "วิชาโหราศาสตร์ไทยมาตรฐานตามแนวอาจารย์ ส.Tavorinใช้ตรียางค์ นวางค์ และฤกษ์ ในการวางฤกษ์เท่านั้น", TabSheet2);
+  Label1 = new QLabel("วิชาโหราศาสตร์ไทยมาตรฐานตามแนวอาจารย์ ส.Tavorinใช้ตรียางค์ นวางค์ และฤกษ์ ในการวางฤกษ์เท่านั้น",
+                      TabSheet2);
   Label1->setObjectName("Label1");
   Label1->setFont(FormFont("CordiaUPC", 19, true));
   SetTextColour(Label1, FormGreen);

@@ -39,7 +39,9 @@ void TMainForm::ShowError(const std::string& text) {
 
 // ---------------------------------------------------------------- casting
 
-NodeChoice TMainForm::NodeInUse() const { return MnTrueNode->isChecked() ? NodeChoice::True : NodeChoice::Mean; }
+NodeChoice TMainForm::NodeInUse() const {
+  return MnTrueNode->isChecked() ? NodeChoice::True : NodeChoice::Mean;
+}
 
 void TMainForm::Cast(ChartKind kind) {
   TNew1 dialog(this, Clock());
@@ -132,8 +134,8 @@ void TMainForm::MnDateTimeClick() {
   Guard([this] {
     const auto tool = FindDateTimeTool(IsInstalled);
     if (!tool) {
-      ShowUserMessage(this, {MessageKind::Information, ApplicationTitle,
-                             "ไม่พบโปรแกรมตั้งวันและเวลาของระบบบนเดสก์ท็อปนี้"});
+      ShowUserMessage(
+          this, {MessageKind::Information, ApplicationTitle, "ไม่พบโปรแกรมตั้งวันและเวลาของระบบบนเดสก์ท็อปนี้"});
       return;
     }
     if (!StartProgram(*tool))
@@ -164,7 +166,8 @@ bool TMainForm::event(QEvent* e) {
 void TMainForm::FormActivate() {
   if (GreetOnFirstActivation) ShowAbout();
   const QStringList notices = std::exchange(notices_, {});
-  for (const QString& notice : notices) ShowUserMessage(this, {MessageKind::Warning, ApplicationTitle, notice});
+  for (const QString& notice : notices)
+    ShowUserMessage(this, {MessageKind::Warning, ApplicationTitle, notice});
 }
 
 void TMainForm::Exit1Click() { close(); }

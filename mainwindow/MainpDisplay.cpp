@@ -23,7 +23,8 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // then also carries its text as a hint.
 void SetHeaderLabel(QLabel* label, const QString& text, int room, const QFont& font) {
   QFont f = font;
-  while (QFontMetrics(f).horizontalAdvance(text) > room && f.pixelSize() > 6) f.setPixelSize(f.pixelSize() - 1);
+  while (QFontMetrics(f).horizontalAdvance(text) > room && f.pixelSize() > 6)
+    f.setPixelSize(f.pixelSize() - 1);
   label->setFont(f);
   label->setText(text);
   label->setToolTip(f == font ? QString() : text);

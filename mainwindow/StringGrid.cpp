@@ -16,7 +16,8 @@ namespace {
 // descenders: the height a line of table text takes.
 const QString InkSample = QString::fromUtf8("ป้ั ฟ้ ญ ฐู ฎุ ก๊ ำ Ágy");
 
-void DrawCellText(QPainter* p, const QRect& cell, const QFont& font, const QColor& colour, const QString& text) {
+void DrawCellText(QPainter* p, const QRect& cell, const QFont& font, const QColor& colour,
+                  const QString& text) {
   p->save();
   p->setClipRect(cell);
   p->setFont(font);
@@ -39,8 +40,8 @@ class CellDelegate : public QStyledItemDelegate {
     QStyle* style = w ? w->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
     const bool selected = opt.state & QStyle::State_Selected;
-    DrawCellText(p, opt.rect, opt.font, opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text),
-                 text);
+    DrawCellText(p, opt.rect, opt.font,
+                 opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), text);
   }
 };
 

@@ -30,8 +30,8 @@ inline constexpr int WheelPictureHeight = 368;
 
 inline const QColor WheelDiscColour(254, 254, 254);
 inline const QColor WheelLineColour(0, 100, 0);
-inline const QColor WheelRed(255, 0, 0);    // the ascendant and the Sun
-inline const QColor WheelBlue(0, 0, 255);   // every other body
+inline const QColor WheelRed(255, 0, 0);   // the ascendant and the Sun
+inline const QColor WheelBlue(0, 0, 255);  // every other body
 
 // A fresh picture: 450 x 368, white.
 QImage NewWheelPicture();

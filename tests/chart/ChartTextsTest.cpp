@@ -24,11 +24,12 @@ TEST(HeaderTexts, JoinEachPrefixAndOneBlankToItsField) {
   chart.Entry.ZoneText = "105.00E";
   chart.Entry.LatText = "13.45N";
   chart.Entry.LongText = "100.30E";
-  chart.Entry.Place = "กรุงเทพฯ";  // kept with the chart, shown nowhere
+  chart.Entry.Place = "กรุงเทพฯ";                // kept with the chart, shown nowhere
   chart.DateCaption = "05 กุมภาพันธ์ 2543(2000)";  // 24 characters, the longest there is
 
-  const HeaderLabelTexts expected = {"ดวงกำเนิด นายทดสอบ", "วันที่ 05 กุมภาพันธ์ 2543(2000)", "เวลา  9.05.07",
-                                     "เขตเวลา 105.00E",   "แลตติจูด 13.45N",                   "ลองกิจูด 100.30E"};
+  const HeaderLabelTexts expected = {"ดวงกำเนิด นายทดสอบ", "วันที่ 05 กุมภาพันธ์ 2543(2000)",
+                                     "เวลา  9.05.07",     "เขตเวลา 105.00E",
+                                     "แลตติจูด 13.45N",     "ลองกิจูด 100.30E"};
   EXPECT_EQ(HeaderTexts(chart, false), expected);
   const HeaderLabelTexts transit = HeaderTexts(chart, true);
   EXPECT_EQ(transit[0], "ดวงจร นายทดสอบ");

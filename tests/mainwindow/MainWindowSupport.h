@@ -158,8 +158,8 @@ struct WindowSnapshot {
 
 inline WindowSnapshot Snapshot(const TMainForm& w) {
   WindowSnapshot s;
-  for (const QLabel* l : {w.LName, w.LDate, w.LTime, w.LTimeZone, w.LLatitude, w.LLongitude, w.trname, w.trdate,
-                          w.trtime, w.trtimezone, w.trlatitude, w.trlongitude})
+  for (const QLabel* l : {w.LName, w.LDate, w.LTime, w.LTimeZone, w.LLatitude, w.LLongitude, w.trname,
+                          w.trdate, w.trtime, w.trtimezone, w.trlatitude, w.trlongitude})
     s.labels.push_back(l->text());
   for (const TStringGrid* g : {w.StringGrid1, w.StringGrid2, w.StringGrid3, w.StringGrid4, w.StringGrid5})
     s.grids.push_back(GridCells(g));

@@ -57,8 +57,8 @@ struct MenuState {
   bool operator==(const MenuState&) const = default;
 };
 MenuState MenuStateOf(const TMainForm& w) {
-  return {w.SaveNatal->isEnabled(),    w.SaveTransit->isEnabled(),  w.MnReloc1->isEnabled(),
-          w.MnReloc2->isEnabled(),     w.MnSompusFile->isEnabled(), w.MnPrintSompus->isEnabled()};
+  return {w.SaveNatal->isEnabled(), w.SaveTransit->isEnabled(),  w.MnReloc1->isEnabled(),
+          w.MnReloc2->isEnabled(),  w.MnSompusFile->isEnabled(), w.MnPrintSompus->isEnabled()};
 }
 
 // ----------------------------------------------------------------- start
@@ -79,8 +79,8 @@ TEST_F(MainWindowTest, StartsWithStartLabelsEmptyTablesAndNoChart) {
   EXPECT_EQ(LabelTexts(window, false), StartTexts(false));
   EXPECT_EQ(LabelTexts(window, true), StartTexts(true));
 
-  const QStringList names = {"ลัคนา", "อาทิตย์", "จันทร์", "อังคาร", "พุธ", "พฤหัส", "ศุกร์",
-                             "เสาร์", "ราหู",   "เกตุ",    "มฤตยู",  "เนปจูน", "พลูโต"};
+  const QStringList names = {"ลัคนา", "อาทิตย์", "จันทร์", "อังคาร", "พุธ",    "พฤหัส", "ศุกร์",
+                             "เสาร์", "ราหู",   "เกตุ",  "มฤตยู",  "เนปจูน", "พลูโต"};
   EXPECT_EQ(window.StringGrid1->RowCount(), 14);
   EXPECT_EQ(window.StringGrid1->Cell(0, 0), "ดาว");
   EXPECT_EQ(window.StringGrid1->Cell(1, 0), "พื้นดวง");
@@ -220,6 +220,8 @@ TEST_F(MainWindowTest, ANatalCastThroughTheDialogFillsTheNatalSide) {
   const TChartWin reference = CastChart(expected, NodeChoice::True, TestEphemeris());
   EXPECT_EQ(Column(window.StringGrid1, 1), PositionColumn(reference));
   EXPECT_EQ(Column(window.StringGrid1, 2), Empty13);
+  // The ascendant, the Sun, the Moon and Ketu never move backwards.
+  for (int row : {1, 2, 3, 10}) EXPECT_TRUE(window.StringGrid1->Cell(1, row).endsWith("  ")) << row;
   EXPECT_EQ(MenuStateOf(window), (MenuState{true, false, true, false, true, true}));
 }
 
@@ -245,8 +247,9 @@ TEST_F(MainWindowTest, CastingTheNatalChartAgainReplacesItAndLeavesTheTransitSid
   CastNatal("ครั้งที่สอง", QDateTime(QDate(1990, 3, 21), QTime(6, 30, 0)));
   EXPECT_EQ(window.LName->text(), "ดวงกำเนิด ครั้งที่สอง");
   EXPECT_EQ(window.LDate->text(), "วันที่ 21 มีนาคม 2533(1990)");
-  const TChartWin reference = CastChart(DialogEntry(QDateTime(QDate(1990, 3, 21), QTime(6, 30, 0)), "ครั้งที่สอง"),
-                                        NodeChoice::True, TestEphemeris());
+  const TChartWin reference =
+      CastChart(DialogEntry(QDateTime(QDate(1990, 3, 21), QTime(6, 30, 0)), "ครั้งที่สอง"), NodeChoice::True,
+                TestEphemeris());
   EXPECT_EQ(Column(window.StringGrid1, 1), PositionColumn(reference));
   const WindowSnapshot now = Snapshot(window);
   EXPECT_TRUE(std::equal(now.labels.begin() + 6, now.labels.end(), afterTransit.labels.begin() + 6));

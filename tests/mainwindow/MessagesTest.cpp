@@ -20,12 +20,12 @@ TEST(ErrorBoxText, AddsAFullStopWhenTheLastCharacterSortsAfterIt) {
   } cases[] = {
       {"Cannot open clipboard", "Cannot open clipboard."},
       {"ไม่พบไฟล์", "ไม่พบไฟล์."},  // Thai sorts after "."
-      {"ปี 9000", "ปี 9000."},       // so do the digits
+      {"ปี 9000", "ปี 9000."},    // so do the digits
       {"Done.", "Done."},
-      {"Stop!", "Stop!"},             // "!" sorts before "."
+      {"Stop!", "Stop!"},  // "!" sorts before "."
       {"(1)", "(1)"},
       {"a-", "a-"},
-      {"a/", "a/."},                  // "/" is the first character after "."
+      {"a/", "a/."},  // "/" is the first character after "."
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorBoxText(c.text), c.shown) << c.text;

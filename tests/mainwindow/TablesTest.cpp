@@ -34,7 +34,8 @@ class TablesTest : public MainWindowTest {
 // aspect, ten rows at least, the rest empty.
 std::vector<std::vector<QString>> AspectRows(const std::vector<AspectRow>& rows) {
   std::vector<std::vector<QString>> cells{{"ดาว", "ทำมุม", "ดาว", "วังกะ"}};
-  for (const AspectRow& a : rows) cells.push_back({Q(a.fromSymbol), Q(a.aspect), Q(a.toSymbol), Q(a.orbText)});
+  for (const AspectRow& a : rows)
+    cells.push_back({Q(a.fromSymbol), Q(a.aspect), Q(a.toSymbol), Q(a.orbText)});
   while (cells.size() < 11) cells.push_back({"", "", "", ""});
   return cells;
 }
@@ -153,8 +154,9 @@ void ExpectLabelsWhole(const QWidget* root) {
     EXPECT_GE(label->width(), label->sizeHint().width()) << name;
     EXPECT_GE(label->height(), QFontMetrics(label->font()).height()) << name;
     EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
-        << name << " at " << label->x() << "," << label->y() << " " << label->width() << "x" << label->height()
-        << " in " << label->parentWidget()->width() << "x" << label->parentWidget()->height();
+        << name << " at " << label->x() << "," << label->y() << " " << label->width() << "x"
+        << label->height() << " in " << label->parentWidget()->width() << "x"
+        << label->parentWidget()->height();
   }
   for (const QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
     if (button->text().isEmpty()) continue;

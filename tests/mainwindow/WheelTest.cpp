@@ -91,16 +91,26 @@ struct Probe {
   const char* what;
 };
 const Probe EmptyWheelProbes[] = {
-    {119, 0, Line, "outer rim, top"},        {119, 2, Disc, "between the rims"},
-    {119, 4, Line, "inner rim, top"},        {0, 119, Line, "outer rim, left"},
-    {237, 119, Line, "outer rim, right"},    {119, 237, Line, "outer rim, bottom"},
-    {90, 50, Line, "left vertical"},         {148, 50, Line, "right vertical"},
-    {90, 190, Line, "left vertical, low"},   {50, 90, Line, "upper horizontal"},
-    {50, 148, Line, "lower horizontal"},     {190, 148, Line, "lower horizontal, right"},
-    {64, 64, Line, "top-left diagonal"},     {64, 174, Line, "bottom-left diagonal"},
-    {174, 174, Line, "bottom-right diagonal"}, {174, 64, Line, "top-right diagonal"},
-    {119, 119, Disc, "centre of the square"}, {100, 130, Disc, "inside the square"},
-    {119, 40, Disc, "top arm"},              {40, 119, Disc, "left arm"},
+    {119, 0, Line, "outer rim, top"},
+    {119, 2, Disc, "between the rims"},
+    {119, 4, Line, "inner rim, top"},
+    {0, 119, Line, "outer rim, left"},
+    {237, 119, Line, "outer rim, right"},
+    {119, 237, Line, "outer rim, bottom"},
+    {90, 50, Line, "left vertical"},
+    {148, 50, Line, "right vertical"},
+    {90, 190, Line, "left vertical, low"},
+    {50, 90, Line, "upper horizontal"},
+    {50, 148, Line, "lower horizontal"},
+    {190, 148, Line, "lower horizontal, right"},
+    {64, 64, Line, "top-left diagonal"},
+    {64, 174, Line, "bottom-left diagonal"},
+    {174, 174, Line, "bottom-right diagonal"},
+    {174, 64, Line, "top-right diagonal"},
+    {119, 119, Disc, "centre of the square"},
+    {100, 130, Disc, "inside the square"},
+    {119, 40, Disc, "top arm"},
+    {40, 119, Disc, "left arm"},
     {2, 235, White, "bottom-left corner outside the circle"},
 };
 
@@ -114,7 +124,7 @@ TEST_F(WheelTest, StartsWithTwoEmptyWheelsOnWhite) {
     }
   }
   EXPECT_EQ(At(picture, 0, 367), White);
-  EXPECT_EQ(At(picture, 2, 2), White);      // corners of the squares outside the circles
+  EXPECT_EQ(At(picture, 2, 2), White);  // corners of the squares outside the circles
   EXPECT_EQ(At(picture, 447, 365), White);
   // Outside the two circles everything is white.
   const auto outsideBoth = [](int x, int y) {
@@ -125,8 +135,12 @@ TEST_F(WheelTest, StartsWithTwoEmptyWheelsOnWhite) {
     for (int x = 0; x < 450; ++x) outsidePixels += outsideBoth(x, y);
   EXPECT_EQ(CountPixels(picture, outsideBoth, White), outsidePixels);
   // The bottom-left and the top-right areas are all white.
-  EXPECT_EQ(CountPixels(picture, [](int x, int y) { return x < 200 && y >= 245; }, White), 200 * (368 - 245));
-  EXPECT_EQ(CountPixels(picture, [](int x, int y) { return x >= 245 && y < 125; }, White), (450 - 245) * 125);
+  EXPECT_EQ(CountPixels(
+                picture, [](int x, int y) { return x < 200 && y >= 245; }, White),
+            200 * (368 - 245));
+  EXPECT_EQ(CountPixels(
+                picture, [](int x, int y) { return x >= 245 && y < 125; }, White),
+            (450 - 245) * 125);
   const auto all = [](int, int) { return true; };
   EXPECT_EQ(CountWhere(picture, all, Reddish), 0);
   EXPECT_EQ(CountWhere(picture, all, Bluish), 0);
@@ -158,8 +172,10 @@ TEST_F(WheelTest, SymbolsOfTheAscendantAndTheSunAreRedAllOthersBlue) {
         const auto inInk = [&ink](int x, int y) { return ink.contains(x, y); };
         const bool red = ch == U'ล' || ch == U'๑';
         if (red) redInk.push_back(ink.adjusted(-1, -1, 1, 1));
-        EXPECT_GT(CountWhere(picture, inInk, red ? Reddish : Bluish), 0) << "symbol at row " << r << " column " << c;
-        EXPECT_EQ(CountWhere(picture, inInk, red ? Bluish : Reddish), 0) << "symbol at row " << r << " column " << c;
+        EXPECT_GT(CountWhere(picture, inInk, red ? Reddish : Bluish), 0)
+            << "symbol at row " << r << " column " << c;
+        EXPECT_EQ(CountWhere(picture, inInk, red ? Bluish : Reddish), 0)
+            << "symbol at row " << r << " column " << c;
       }
     }
     EXPECT_EQ(symbols, 13);
