@@ -1,19 +1,10 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Input1.h"
 
-#include <QCalendarWidget>
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QSpinBox>
-#include <QTabBar>
 #include <QTableView>
 
 #include "Calpl.h"
@@ -89,13 +80,13 @@ TNew1::TNew1(QWidget* owner, const QDateTime& now) : QDialog(owner) {
   BESpin->setValue(2538);
   Label8 = MakeLabel(this, "ค.ศ.(1995)", 8, 92, 108, 24);
   BitBtn1 = new QPushButton(QString::fromUtf8("ตกลง"), this);
-  BitBtn1->setGeometry(8, 135, 108, 30);
+  BitBtn1->setGeometry(8, 128, 108, 30);
   BitBtn1->setDefault(true);
   BitBtn2 = new QPushButton(QString::fromUtf8("ยกเลิก"), this);
-  BitBtn2->setGeometry(8, 170, 108, 30);
+  BitBtn2->setGeometry(8, 163, 108, 30);
 
   Calendar1 = new QCalendarWidget(this);
-  Calendar1->setGeometry(122, 35, 231, 166);
+  Calendar1->setGeometry(122, 35, 231, 161);
   Calendar1->setToolTip(QString::fromUtf8("คลิกช่องวันที่ที่ต้องการ"));
   Calendar1->setLocale(QLocale::system());
   Calendar1->setFirstDayOfWeek(Qt::Sunday);
@@ -112,9 +103,9 @@ TNew1::TNew1(QWidget* owner, const QDateTime& now) : QDialog(owner) {
     view->verticalHeader()->setMinimumSectionSize(QFontMetrics(bold).height());
   }
 
-  MakeLabel(this, "เดือน", 8, 204, 48, 28);
+  MakeLabel(this, "เดือน", 8, 199, 48, 33);
   TabSet1 = new QTabBar(this);
-  TabSet1->setGeometry(60, 204, 293, 28);
+  TabSet1->setGeometry(60, 199, 293, 33);
   TabSet1->setShape(QTabBar::RoundedSouth);
   TabSet1->setUsesScrollButtons(true);
   TabSet1->setExpanding(false);
@@ -139,7 +130,7 @@ TNew1::TNew1(QWidget* owner, const QDateTime& now) : QDialog(owner) {
   Edit2->setGeometry(8, 22, 235, 26);
   Edit2->setMaxLength(30);
   Button1 = new QPushButton(QString::fromUtf8("ไฟล์ข้อมูล"), GroupBox1);
-  Button1->setGeometry(249, 20, 88, 30);
+  Button1->setGeometry(249, 22, 88, 28);
 
   MakeLabel(this, "เขตเวลา", 8, 319, 60, 22);
   CheckBox1 = new QCheckBox(QString::fromUtf8("ชั่วโมง"), this);

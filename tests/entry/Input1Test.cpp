@@ -325,14 +325,15 @@ TEST_F(Input1Test, TheCalendarCannotLeaveTheMonthOfTheTabs) {
 }
 
 TEST_F(Input1Test, CancelEscapeAndTheCloseBoxLeaveTheRecordUnchanged) {
-  const char* ways[] = {"Cancel", "Escape", "close box"};
+  const char* ways[] = {"Cancel", "Escape", "Escape in the calendar", "close box"};
   for (const char* way : ways) {
     auto dlg = Open();
     dlg->Edit1->setText(U("เปลี่ยนแล้ว"));
     Type(dlg->HoSpin, "3");
     if (way == ways[0]) QTest::mouseClick(dlg->BitBtn2, Qt::LeftButton);
     if (way == ways[1]) QTest::keyClick(dlg->HoSpin, Qt::Key_Escape);
-    if (way == ways[2]) dlg->close();
+    if (way == ways[2]) QTest::keyClick(dlg->Calendar1->findChild<QTableView*>(), Qt::Key_Escape);
+    if (way == ways[3]) dlg->close();
     EXPECT_EQ(dlg->result(), QDialog::Rejected) << way;
     EXPECT_FALSE(dlg->isVisible()) << way;
     EXPECT_EQ(ChartEntry, saved_) << way;
