@@ -49,9 +49,27 @@ CityList LoadCityList(const CityListPlaces& places) {
   return list;
 }
 
+namespace {
+
+// Short code page 874 texts can pass for UTF-8 ("แกง" is the bytes E1 A1 A7,
+// one valid UTF-8 character), but decode to characters far from Thai. A
+// list is taken as UTF-8 only when it is valid UTF-8 and every character
+// beyond ASCII is Thai or common punctuation, as a list of places is.
+bool LooksLikeUtf8Thai(std::string_view bytes) {
+  if (!IsValidUtf8(bytes)) return false;
+  for (char32_t c : ToUtf32(bytes)) {
+    const bool ok = c < 0x80 || (c >= 0x0E00 && c <= 0x0E7F) || c == 0x00A0 || (c >= 0x2010 && c <= 0x2027);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::vector<std::string> CityListLines(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : Cp874ToUtf8(bytes);
+  const bool bom = bytes.starts_with("\xEF\xBB\xBF");
+  if (bom) bytes.remove_prefix(3);
+  const std::string text = (bom || LooksLikeUtf8Thai(bytes)) && IsValidUtf8(bytes) ? std::string(bytes) : Cp874ToUtf8(bytes);
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {

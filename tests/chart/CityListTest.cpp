@@ -45,6 +45,11 @@ TEST(CityListLines, CodePage874OrUtf8) {
   EXPECT_EQ(CityListLines(cp874), Lines{"กรุงเทพฯ,x"});
   EXPECT_EQ(CityListLines("กรุงเทพฯ,x\n"), Lines{"กรุงเทพฯ,x"});
   EXPECT_EQ(CityListLines("\xEF\xBB\xBF" "กรุงเทพฯ,x\r\n"), Lines{"กรุงเทพฯ,x"}) << "byte order mark dropped";
+  // "แกง" in code page 874 is E1 A1 A7, which is also one valid UTF-8
+  // character (U+1867): it must still be read as code page 874.
+  const std::string curry = "\xE1\xA1\xA7,x";
+  ASSERT_TRUE(IsValidUtf8(curry));
+  EXPECT_EQ(CityListLines(curry), Lines{"แกง,x"});
   // Plain ASCII is the same either way.
   EXPECT_EQ(CityListLines("Paris,France,1.00H,48.52N,2.20E"), Lines{"Paris,France,1.00H,48.52N,2.20E"});
 }
