@@ -183,6 +183,22 @@ class TMainForm : public QMainWindow {
   void Pop1SaveBmpClick();
   void MnSompusFileClick();
   void Pop2TextClick();
+  void MnPrintChartClick();
+  void Pop1PrintClick();
+  void MnPrintSompusClick();
+  void Pop2PrintClick();
+  void MnPrintSetupClick();
+  // Stored charts, relocation and the city list (MainpStore.cpp).
+  void OldNatalClick();
+  void OldTransitClick();
+  void Pop2OldNatalClick();
+  void Pop2OldTransitClick();
+  void SaveNatalClick();
+  void SaveTransitClick();
+  void CorrectClick();
+  void MnReloc1Click();
+  void MnReloc2Click();
+  void MnCorrectCityClick();
 
  protected:
   bool event(QEvent* event) override;
@@ -212,6 +228,10 @@ class TMainForm : public QMainWindow {
   void DrawChartWheel(ChartKind kind);
   void FillAspectTable(TStringGrid* grid, const std::vector<AspectRow>& rows);
   void ShowAbout();
+  // The enabled states of the export and the stored-chart items, run at the
+  // end of UpdateMenuState (and of PopupMenu2Popup).
+  void UpdateExportMenuState();
+  void UpdateStoreMenuState();
 
   Ephelon& ephemeris_;
   TChartWin natal_;

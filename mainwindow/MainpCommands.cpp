@@ -89,12 +89,16 @@ void TMainForm::UpdateMenuState() {
   const bool anyChart = natal_.Computed || transit_.Computed;
   MnSompusFile->setEnabled(anyChart);
   MnPrintSompus->setEnabled(anyChart);
+  UpdateExportMenuState();
+  UpdateStoreMenuState();
 }
 
 void TMainForm::PopupMenu2Popup() {
   const bool anyChart = natal_.Computed || transit_.Computed;
   Pop2Text->setEnabled(anyChart);
   Pop2Print->setEnabled(anyChart);
+  UpdateExportMenuState();
+  UpdateStoreMenuState();
 }
 
 // ---------------------------------------------------------------- options
@@ -181,17 +185,5 @@ void TMainForm::FormClose(QCloseEvent* e) {
     if (ask.exec() == QDialog::Accepted) e->accept();
   });
 }
-
-// ----------------------------------------------------------------- export
-// Picture and text export are not in place yet: the items are there and do
-// nothing.
-
-void TMainForm::MnClipboard1Click() {}
-void TMainForm::MnClipboard2Click() {}
-void TMainForm::MnSaveBmpClick() {}
-void TMainForm::Pop1ClipClick() {}
-void TMainForm::Pop1SaveBmpClick() {}
-void TMainForm::MnSompusFileClick() {}
-void TMainForm::Pop2TextClick() {}
 
 }  // namespace tavorin
