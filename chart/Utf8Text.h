@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavorin {
 
@@ -17,6 +18,13 @@ std::size_t CharCount(std::string_view text);
 std::string CutToChars(std::string_view text, std::size_t maxChars);
 // Characters from..from+count-1 (0-based), like CutToChars on a tail.
 std::string CharSlice(std::string_view text, std::size_t from, std::size_t count);
+// The width of a text in character cells, for lining texts up in columns:
+// one cell a character, none for the Thai vowels and tone marks that stand
+// above or below the line.
+std::size_t DisplayWidth(std::string_view text);
+// Rows of cells as lines of text in columns two cells apart (by
+// DisplayWidth), each line ended by "\n" with no blanks at its end.
+std::string AlignedColumns(const std::vector<std::vector<std::string>>& rows);
 
 std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u32string_view text);

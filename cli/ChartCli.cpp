@@ -13,6 +13,7 @@
 #include "ChartStore.h"
 #include "EntryChecks.h"
 #include "StandardTable.h"
+#include "Utf8Text.h"
 
 namespace tavorin::cli {
 namespace {
@@ -38,38 +39,8 @@ std::string Explain(const std::string& option, const std::string& what) {
   return "tavorin-chart: " + option + ": " + what;
 }
 
-}  // namespace
-
-std::size_t DisplayWidth(const std::string& text) {
-  std::size_t width = 0;
-  for (char32_t c : ToUtf32(text)) {
-    const bool mark = c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
-    if (!mark) ++width;
-  }
-  return width;
-}
-
-namespace {
-
-std::string Pad(const std::string& text, std::size_t width) {
-  const std::size_t w = DisplayWidth(text);
-  return text + std::string(w < width ? width - w : 0, ' ');
-}
-
 // Prints rows of cells in columns two blanks apart.
-void PrintTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
-  std::vector<std::size_t> widths;
-  for (const auto& row : rows) {
-    widths.resize(std::max(widths.size(), row.size()));
-    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], DisplayWidth(row[i]));
-  }
-  for (const auto& row : rows) {
-    std::string line;
-    for (std::size_t i = 0; i < row.size(); ++i) line += i + 1 < row.size() ? Pad(row[i], widths[i] + 2) : row[i];
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    out << line << '\n';
-  }
-}
+void PrintTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows) { out << AlignedColumns(rows); }
 
 void PrintChart(std::ostream& out, const char* title, const TChartWin& chart) {
   const TChartEntry& e = chart.Entry;

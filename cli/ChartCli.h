@@ -12,8 +12,4 @@ namespace tavorin::cli {
 // failed, 2 bad input). Output goes to out, messages to err.
 int RunChartCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
-// Columns for the terminal: the width of a text in character cells, Thai
-// vowels and tone marks above or below the line taking none.
-std::size_t DisplayWidth(const std::string& text);
-
 }  // namespace tavorin::cli

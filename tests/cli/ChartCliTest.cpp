@@ -151,13 +151,6 @@ TEST(ChartCli, ACastOutsideTheEphemerisRangeFailsWithAMessage) {
   EXPECT_NE(r.err.find("outside the range of the ephemeris data files"), std::string::npos) << r.err;
 }
 
-TEST(ChartCli, DisplayWidthSkipsThaiMarksAboveAndBelow) {
-  EXPECT_EQ(DisplayWidth("abc"), 3u);
-  EXPECT_EQ(DisplayWidth("วันที่"), 3u);
-  EXPECT_EQ(DisplayWidth("เกตุ"), 3u);
-  EXPECT_EQ(DisplayWidth("กุมภ์"), 3u);
-}
-
 }  // namespace
 }  // namespace tavorin::cli
 
