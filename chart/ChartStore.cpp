@@ -14,7 +14,7 @@
 
 namespace tavorin {
 
-std::string DefaultChartStorePath() {
+std::string UserDataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   std::string base;
   if (xdg != nullptr && xdg[0] == '/') {
@@ -23,8 +23,10 @@ std::string DefaultChartStorePath() {
     const char* home = std::getenv("HOME");
     base = std::string(home != nullptr ? home : ".") + "/.local/share";
   }
-  return base + "/Tavorin/charts.sqlite";
+  return base + "/Tavorin";
 }
+
+std::string DefaultChartStorePath() { return UserDataDir() + "/charts.sqlite"; }
 
 namespace fs = std::filesystem;
 

@@ -43,9 +43,14 @@ struct StoredChart {
 std::string_view NodeText(NodeChoice node);
 std::optional<NodeChoice> NodeFromText(std::string_view text);
 
-// The collection file of this user: $XDG_DATA_HOME/Tavorin/charts.sqlite,
-// or ~/.local/share/Tavorin/charts.sqlite (the desktop's data location of an
-// application named Tavorin). The program and tavorin-chart share it.
+// The folder of this user's own Tavorin files: $XDG_DATA_HOME/Tavorin, or
+// ~/.local/share/Tavorin (the desktop's data location of an application
+// named Tavorin). It holds the chart collection and the user's copy of the
+// city list.
+std::string UserDataDir();
+
+// The collection file of this user: UserDataDir()/charts.sqlite. The
+// program and tavorin-chart share it.
 std::string DefaultChartStorePath();
 
 class ChartStore {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "ChartStore.h"
 #include "Utf8Text.h"
 
 namespace tavorin {
@@ -17,6 +18,7 @@ CityListPlaces DefaultCityListPlaces() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) places.ProgramDir = exe.parent_path();
+  places.UserDir = UserDataDir();
 #ifdef TAVORIN_DATA_DIR
   places.DataDir = TAVORIN_DATA_DIR;
 #endif

@@ -28,8 +28,8 @@ struct CityListPlaces {
   std::filesystem::path DataDir;
 };
 
-// The current directory, the directory of the running program and the
-// installed data directory.
+// The current directory, the user's folder (UserDataDir in ChartStore.h),
+// the directory of the running program and the installed data directory.
 CityListPlaces DefaultCityListPlaces();
 
 // The full file names to try, first to last.

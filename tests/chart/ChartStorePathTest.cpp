@@ -14,10 +14,12 @@ TEST(ChartStorePath, FollowsTheUsersDataDirectory) {
   ::setenv("HOME", "/home/astro", 1);
   ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
   EXPECT_EQ(DefaultChartStorePath(), "/data/xdg/Tavorin/charts.sqlite");
+  EXPECT_EQ(UserDataDir(), "/data/xdg/Tavorin");
   ::setenv("XDG_DATA_HOME", "relative/dir", 1);
   EXPECT_EQ(DefaultChartStorePath(), "/home/astro/.local/share/Tavorin/charts.sqlite");
   ::unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(DefaultChartStorePath(), "/home/astro/.local/share/Tavorin/charts.sqlite");
+  EXPECT_EQ(UserDataDir(), "/home/astro/.local/share/Tavorin");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartStore.h"
 #include "CityList.h"
 #include "Utf8Text.h"
 
@@ -167,7 +168,7 @@ TEST(CityListCandidates, EmptyPlacesAreSkippedButTheCurrentDirectoryIsAlwaysFirs
   EXPECT_EQ(CityListCandidates(places), expected);
   const CityListPlaces defaults = DefaultCityListPlaces();
   EXPECT_TRUE(defaults.WorkDir.empty());
-  EXPECT_TRUE(defaults.UserDir.empty());
+  EXPECT_EQ(defaults.UserDir, fs::path(UserDataDir()));
   EXPECT_FALSE(defaults.ProgramDir.empty());
   EXPECT_FALSE(defaults.DataDir.empty());
 }
