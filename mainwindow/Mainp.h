@@ -13,6 +13,7 @@
 
 #include "Aspects.h"
 #include "Calpl.h"
+#include "ChartStore.h"
 #include "DateTimeTool.h"
 
 class QAction;
@@ -48,6 +49,8 @@ class TMainForm : public QMainWindow {
 
   // "Now" for the chart data dialog.
   std::function<QDateTime()> Clock;
+  // The chart collection of the stored-chart commands.
+  std::string ChartStorePath = DefaultChartStorePath();
   // The About box greets the user when the window first becomes active.
   bool GreetOnFirstActivation = true;
   // A message to show once the window is up, after the greeting.
@@ -232,6 +235,10 @@ class TMainForm : public QMainWindow {
   // end of UpdateMenuState (and of PopupMenu2Popup).
   void UpdateExportMenuState();
   void UpdateStoreMenuState();
+  // The stored-chart and relocation commands (MainpStore.cpp).
+  void SaveChart(ChartKind kind);
+  void CastStoredChart(ChartKind kind);
+  void RelocateChart(ChartKind kind);
 
   Ephelon& ephemeris_;
   TChartWin natal_;

@@ -129,14 +129,14 @@ TEST_F(MainWindowTest, MenusCarryTheirItemsCaptionsAndStartStates) {
   };
   const Item items[] = {
       {"Chart", "NewNatal", "ผูกดวงใหม่", true, -1},
-      {"Chart", "OldNatal", "หาดวงจากไฟล์", false, -1},
+      {"Chart", "OldNatal", "หาดวงจากไฟล์", true, -1},  // the collection: always
       {"Chart", "N9", "", true, -1},
       {"Chart", "MnReloc1", "เปลี่ยนสถานที่", false, -1},
       {"Chart", "SaveNatal", "บันทึกลงไฟล์", false, -1},
       {"Chart", "N3", "", true, -1},
       {"Chart", "Exit1", "E&xit", true, -1},
       {"Transit", "NewTransit", "ผูกดวงจรใหม่", true, -1},
-      {"Transit", "OldTransit", "หาดวงจรจากไฟล์", false, -1},
+      {"Transit", "OldTransit", "หาดวงจรจากไฟล์", true, -1},
       {"Transit", "N2", "", true, -1},
       {"Transit", "MnReloc2", "เปลี่ยนสถานที่", false, -1},
       {"Transit", "SaveTransit", "บันทึกลงไฟล์", false, -1},
@@ -149,8 +149,8 @@ TEST_F(MainWindowTest, MenusCarryTheirItemsCaptionsAndStartStates) {
       {"MnExport", "MnPrintSompus", "พิมพ์สมผุสดวง", false, -1},
       {"MnExport", "N15", "", true, -1},
       {"MnExport", "MnPrintSetup", "ปรับเครื่องพิมพ์", false, -1},
-      {"Manage", "Correct", "แก้ไข/ลบข้อมูลดวงชะตา", false, -1},
-      {"Manage", "MnCorrectCity", "แก้ไขข้อมูลจังหวัด/เมือง", false, -1},
+      {"Manage", "Correct", "แก้ไข/ลบข้อมูลดวงชะตา", true, -1},
+      {"Manage", "MnCorrectCity", "แก้ไขข้อมูลจังหวัด/เมือง", true, -1},
       {"Manage", "N13", "", true, -1},
       {"Manage", "MnTrueNode", "ใช้ราหูจริงแทนราหูเฉลี่ย", true, 1},
       {"Manage", "MnHint", "แสดงคำแนะนำ", true, 1},
@@ -161,10 +161,10 @@ TEST_F(MainWindowTest, MenusCarryTheirItemsCaptionsAndStartStates) {
       {"PopupMenu1", "Pop1SaveBmp", "บันทึกภาพลงไฟล์", true, -1},
       {"PopupMenu1", "Pop1Print", "พิมพ์ภาพ", false, -1},
       {"PopupMenu2", "Pop2NewNatal", "ผูกดวงกำเนิดใหม่", true, -1},
-      {"PopupMenu2", "Pop2OldNatal", "หาดวงกำเนิดจากไฟล์", false, -1},
+      {"PopupMenu2", "Pop2OldNatal", "หาดวงกำเนิดจากไฟล์", true, -1},
       {"PopupMenu2", "N11", "", true, -1},
       {"PopupMenu2", "Pop2NewTransit", "ผูกดวงจรใหม่", true, -1},
-      {"PopupMenu2", "Pop2OldTransit", "หาดวงจรจากไฟล์", false, -1},
+      {"PopupMenu2", "Pop2OldTransit", "หาดวงจรจากไฟล์", true, -1},
       {"PopupMenu2", "N14", "", true, -1},
       {"PopupMenu2", "Pop2Text", "บันทึกสมผุสลงไฟล์", true, -1},
       {"PopupMenu2", "Pop2Print", "พิมพ์สมผุส", false, -1},
@@ -331,9 +331,11 @@ TEST_F(MainWindowTest, TheChartMenuOffersTextExportOnlyWithAChart) {
   CastNatal();
   EXPECT_EQ(MenuStateOf(window), (MenuState{true, true, true, true, true, true}));
   // Never-governed items keep their state.
-  for (const QAction* a : {window.OldNatal, window.OldTransit, window.MnPrintChart, window.MnPrintSetup,
-                           window.Correct, window.MnCorrectCity, window.Pop1Print, window.Pop2OldNatal})
+  for (const QAction* a : {window.MnPrintChart, window.MnPrintSetup, window.Pop1Print})
     EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+  for (const QAction* a : {window.OldNatal, window.OldTransit, window.Correct, window.MnCorrectCity,
+                           window.Pop2OldNatal, window.Pop2OldTransit})
+    EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 }
 
 TEST_F(MainWindowTest, ContextMenusOpenOnTheTablesAndTheWheel) {
