@@ -40,7 +40,9 @@ std::string Explain(const std::string& option, const std::string& what) {
 }
 
 // Prints rows of cells in columns two blanks apart.
-void PrintTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows) { out << AlignedColumns(rows); }
+void PrintTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
+  out << AlignedColumns(rows);
+}
 
 void PrintChart(std::ostream& out, const char* title, const TChartWin& chart) {
   const TChartEntry& e = chart.Entry;

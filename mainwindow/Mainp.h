@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,12 @@
 
 class QAction;
 class QComboBox;
+class QFileDialog;
 class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QSpinBox;
 class QTabWidget;
 
@@ -58,6 +61,13 @@ class TMainForm : public QMainWindow {
   // How the date and time command finds and starts the desktop's tool.
   std::function<bool(const QString&)> IsInstalled;
   std::function<bool(const ExternalProgram&)> StartProgram;
+  // How the export commands ask: a save dialog gives the chosen path (empty
+  // when cancelled), the print dialog whether to print. Unset, the dialogs
+  // are shown modally; tests answer in their place.
+  std::function<QString(QFileDialog&)> RunSaveDialog;
+  std::function<bool(QPrinter&)> RunPrintDialog;
+  // The window's printer: the page set-up and every print use it.
+  QPrinter& Printer();
 
   // ------------------------------------------------------------ controls
   QFrame* Bevel1;
@@ -162,6 +172,8 @@ class TMainForm : public QMainWindow {
   void FillTransitAspects();
   void FillCrossAspects();
   void RefreshAspects();
+  // Asks for a file and writes the positions of the present charts to it.
+  void SavePositionsText();
 
  public slots:
   void NewNatalClick();
@@ -247,6 +259,7 @@ class TMainForm : public QMainWindow {
   bool activated_ = false;
   QStringList notices_;
   THintFilter* hintFilter_ = nullptr;
+  std::shared_ptr<QPrinter> printer_;  // made on first use
 };
 
 }  // namespace tavorin

@@ -1,21 +1,179 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // Picture and text export and printing.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "AtomicFile.h"
+#include "ExportFiles.h"
 #include "Mainp.h"
+#include "PositionsText.h"
+#include "PrintPages.h"
 
 namespace tavorin {
 
-void TMainForm::MnClipboard1Click() {}
-void TMainForm::MnClipboard2Click() {}
-void TMainForm::MnSaveBmpClick() {}
-void TMainForm::Pop1ClipClick() {}
-void TMainForm::Pop1SaveBmpClick() {}
-void TMainForm::MnSompusFileClick() {}
-void TMainForm::Pop2TextClick() {}
-void TMainForm::MnPrintChartClick() {}
-void TMainForm::Pop1PrintClick() {}
-void TMainForm::MnPrintSompusClick() {}
-void TMainForm::Pop2PrintClick() {}
-void TMainForm::MnPrintSetupClick() {}
-void TMainForm::UpdateExportMenuState() {}
+namespace {
+
+// The form's save dialogs live as long as the window and remember the last
+// file chosen in them.
+QFileDialog& SaveDialog(TMainForm& window, const char* name, const QString& title, const QStringList& filters,
+                        const QString& suffix) {
+  if (auto* dialog = window.findChild<QFileDialog*>(name)) return *dialog;
+  auto* dialog = new QFileDialog(&window, title);
+  dialog->setObjectName(name);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setNameFilters(filters);
+  dialog->setDefaultSuffix(suffix);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  return *dialog;
+}
+
+// The positions text.
+QFileDialog& SaveDialog1(TMainForm& window) {
+  return SaveDialog(window, "SaveDialog1", "บันทึกสมผุสลงไฟล์", {"Text File (*.txt)", "All File (*.*)"}, "txt");
+}
+
+// The wheel picture.
+QFileDialog& SaveDialog2(TMainForm& window) {
+  return SaveDialog(window, "SaveDialog2", "บันทึกภาพดวงลงไฟล์", {"Bitmap files (*.bmp)"}, "bmp");
+}
+
+// The chosen path with the dialog's default suffix, or empty when cancelled.
+QString AskFileName(TMainForm& window, QFileDialog& dialog) {
+  QString chosen;
+  if (window.RunSaveDialog) {
+    chosen = window.RunSaveDialog(dialog);
+  } else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    chosen = dialog.selectedFiles().constFirst();
+  }
+  if (chosen.isEmpty()) return {};
+  chosen = WithDefaultSuffix(chosen, dialog.defaultSuffix());
+  dialog.selectFile(chosen);
+  return chosen;
+}
+
+void CopyWheelPicture(const TMainForm& window) {
+  PutImageOnClipboard(QApplication::clipboard(), window.WheelPicture());
+}
+
+void SaveWheelPicture(TMainForm& window) {
+  QFileDialog& dialog = SaveDialog2(window);
+  if (!window.PictureFileName.isEmpty()) dialog.selectFile(window.PictureFileName);
+  const QString path = AskFileName(window, dialog);
+  if (path.isEmpty()) return;
+  window.PictureFileName = path;
+  WriteBitmapFile(window.WheelPicture(), path);
+}
+
+void Print(TMainForm& window, const PagePainter& paint) {
+  QPrinter& printer = window.Printer();
+  bool go = false;
+  if (window.RunPrintDialog) {
+    go = window.RunPrintDialog(printer);
+  } else {
+    QPrintDialog dialog(&printer, &window);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    go = dialog.exec() == QDialog::Accepted;
+  }
+  if (go) PrintPage(printer, paint);
+}
+
+void PrintChart(TMainForm& window) {
+  Print(window, [&window](QPainter& p, const QRectF& area) {
+    PaintChartPage(p, area, window.NatalChart(), window.TransitChart());
+  });
+}
+
+void PrintPositions(TMainForm& window) {
+  Print(window, [&window](QPainter& p, const QRectF& area) {
+    PaintPositionsPage(p, area, window.NatalChart(), window.TransitChart());
+  });
+}
+
+}  // namespace
+
+QPrinter& TMainForm::Printer() {
+  if (!printer_) {
+    printer_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer_->setDocName("Tavorin");
+  }
+  return *printer_;
+}
+
+void TMainForm::SavePositionsText() {
+  if (!natal_.Computed && !transit_.Computed) return;
+  const QString path = AskFileName(*this, SaveDialog1(*this));
+  if (path.isEmpty()) return;
+  WriteFileAtomically(QFile::encodeName(path).toStdString(), PositionsText(natal_, transit_));
+}
+
+// ------------------------------------------------------------- clipboard
+
+void TMainForm::MnClipboard1Click() {
+  Guard([this] { CopyWheelPicture(*this); });
+}
+void TMainForm::Pop1ClipClick() {
+  Guard([this] { CopyWheelPicture(*this); });
+}
+
+// The client area below the menu bar, with whatever page is active.
+void TMainForm::MnClipboard2Click() {
+  Guard([this] {
+    PutImageOnClipboard(QApplication::clipboard(),
+                        centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+  });
+}
+
+// ----------------------------------------------------------------- files
+
+void TMainForm::MnSaveBmpClick() {
+  Guard([this] { SaveWheelPicture(*this); });
+}
+void TMainForm::Pop1SaveBmpClick() {
+  Guard([this] { SaveWheelPicture(*this); });
+}
+void TMainForm::MnSompusFileClick() {
+  Guard([this] { SavePositionsText(); });
+}
+void TMainForm::Pop2TextClick() {
+  Guard([this] { SavePositionsText(); });
+}
+
+// -------------------------------------------------------------- printing
+
+void TMainForm::MnPrintChartClick() {
+  Guard([this] { PrintChart(*this); });
+}
+void TMainForm::Pop1PrintClick() {
+  Guard([this] { PrintChart(*this); });
+}
+void TMainForm::MnPrintSompusClick() {
+  Guard([this] { PrintPositions(*this); });
+}
+void TMainForm::Pop2PrintClick() {
+  Guard([this] { PrintPositions(*this); });
+}
+void TMainForm::MnPrintSetupClick() {
+  Guard([this] {
+    QPageSetupDialog dialog(&Printer(), this);
+    dialog.exec();
+  });
+}
+
+// Printing the chart and the printer set-up are always on offer; printing
+// the positions follows the menu-state rule of the text export.
+void TMainForm::UpdateExportMenuState() {
+  MnPrintChart->setEnabled(true);
+  Pop1Print->setEnabled(true);
+  MnPrintSetup->setEnabled(true);
+}
 
 }  // namespace tavorin

@@ -23,8 +23,8 @@ TChartWin NatalFixture() {
   chart.Entry.LatText = "13.45N";
   chart.Entry.LongText = "100.30E";
   chart.DateCaption = "10 สิงหาคม 2543(2000)";
-  const double longitudes[] = {0.0, 45.0, 135.5, 359.99, 200.25, 300.0, 15.75,
-                               250.5, 100.75, 280.75, 330.0, 299.5, 240.0};
+  const double longitudes[] = {0.0,   45.0,   135.5,  359.99, 200.25, 300.0, 15.75,
+                               250.5, 100.75, 280.75, 330.0,  299.5,  240.0};
   for (int b = Ascendant; b <= Pluto; ++b) {
     chart.Bodies[static_cast<std::size_t>(b)].Sidereal = longitudes[b - Ascendant];
     chart.Motion[static_cast<std::size_t>(b)] = std::string(MotionDirect);
@@ -56,7 +56,8 @@ std::vector<std::string> Lines(const std::string& text) {
 std::vector<std::size_t> ColumnStarts(const std::string& line) {
   std::vector<std::size_t> starts;
   for (std::size_t i = 2; i < line.size(); ++i)
-    if (line[i] != ' ' && line.compare(i - 2, 2, "  ") == 0) starts.push_back(DisplayWidth(line.substr(0, i)));
+    if (line[i] != ' ' && line.compare(i - 2, 2, "  ") == 0)
+      starts.push_back(DisplayWidth(line.substr(0, i)));
   return starts;
 }
 

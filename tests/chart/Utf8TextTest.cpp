@@ -15,6 +15,7 @@ TEST(DisplayWidth, CountsOneCellACharacterAndNoneForThaiMarksAboveAndBelow) {
     const char* text;
     std::size_t width;
   } cases[] = {
+      // clang-format off
       {"", 0},
       {"abc", 3},
       {"4.15.30 พ", 9},
@@ -25,6 +26,7 @@ TEST(DisplayWidth, CountsOneCellACharacterAndNoneForThaiMarksAboveAndBelow) {
       {"พื้นดวง", 5},   // sara ue and mai tho stacked above one letter
       {"น้ำ", 2},       // sara am stands on the line and takes its cell
       {"ฤกษ์", 3},
+      // clang-format on
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayWidth(c.text), c.width) << c.text;
 }

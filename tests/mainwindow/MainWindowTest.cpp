@@ -143,12 +143,12 @@ TEST_F(MainWindowTest, MenusCarryTheirItemsCaptionsAndStartStates) {
       {"MnExport", "MnClipboard2", "คัดลอกภาพโปรแกรมไป Clipboard", true, -1},
       {"MnExport", "MnClipboard1", "คัดลอกภาพดวงไป Clipboard", true, -1},
       {"MnExport", "MnSaveBmp", "บันทึกภาพดวงลงไฟล์", true, -1},
-      {"MnExport", "MnPrintChart", "พิมพ์ภาพดวง", false, -1},
+      {"MnExport", "MnPrintChart", "พิมพ์ภาพดวง", true, -1},  // printing: always
       {"MnExport", "N4", "", true, -1},
       {"MnExport", "MnSompusFile", "บันทึกสมผุสลง Text File", false, -1},  // no chart yet
       {"MnExport", "MnPrintSompus", "พิมพ์สมผุสดวง", false, -1},
       {"MnExport", "N15", "", true, -1},
-      {"MnExport", "MnPrintSetup", "ปรับเครื่องพิมพ์", false, -1},
+      {"MnExport", "MnPrintSetup", "ปรับเครื่องพิมพ์", true, -1},
       {"Manage", "Correct", "แก้ไข/ลบข้อมูลดวงชะตา", true, -1},
       {"Manage", "MnCorrectCity", "แก้ไขข้อมูลจังหวัด/เมือง", true, -1},
       {"Manage", "N13", "", true, -1},
@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, MenusCarryTheirItemsCaptionsAndStartStates) {
       {"Manage", "AboutM", "About", true, -1},
       {"PopupMenu1", "Pop1Clip", "คัดลอกภาพไป Clipboard", true, -1},
       {"PopupMenu1", "Pop1SaveBmp", "บันทึกภาพลงไฟล์", true, -1},
-      {"PopupMenu1", "Pop1Print", "พิมพ์ภาพ", false, -1},
+      {"PopupMenu1", "Pop1Print", "พิมพ์ภาพ", true, -1},
       {"PopupMenu2", "Pop2NewNatal", "ผูกดวงกำเนิดใหม่", true, -1},
       {"PopupMenu2", "Pop2OldNatal", "หาดวงกำเนิดจากไฟล์", true, -1},
       {"PopupMenu2", "N11", "", true, -1},
@@ -331,10 +331,9 @@ TEST_F(MainWindowTest, TheChartMenuOffersTextExportOnlyWithAChart) {
   CastNatal();
   EXPECT_EQ(MenuStateOf(window), (MenuState{true, true, true, true, true, true}));
   // Never-governed items keep their state.
-  for (const QAction* a : {window.MnPrintChart, window.MnPrintSetup, window.Pop1Print})
-    EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
   for (const QAction* a : {window.OldNatal, window.OldTransit, window.Correct, window.MnCorrectCity,
-                           window.Pop2OldNatal, window.Pop2OldTransit})
+                           window.Pop2OldNatal, window.Pop2OldTransit, window.MnPrintChart, window.MnPrintSetup,
+                           window.Pop1Print})
     EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 }
 

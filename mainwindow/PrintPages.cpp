@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "PrintPages.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "FormFonts.h"
+#include "PositionsText.h"
+#include "StandardTable.h"
+#include "Wheel.h"
+
+namespace tavorin {
+
+namespace {
+
+using Rows = std::vector<std::vector<QString>>;
+
+constexpr double PageWidth = 720;  // layout units across a page
+constexpr double WheelScale = 1.5;
+constexpr double Gap = 18;         // between the parts of a page
+constexpr double CellPadding = 8;  // left and right of a cell's text
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont HeaderFont() { return FormFont("System", 15); }
+// The face of the tables on screen, a little larger for paper.
+QFont TableFont(bool bold) { return FormFont("Cordia New", 24, bold); }
+
+// Scales the painter so that content fills the width of the area, or its
+// height when it would otherwise run off the page, and draws it.
+void PaintScaled(QPainter& p, const QRectF& area, const QSizeF& content, const std::function<void()>& draw) {
+  const double scale = std::min(area.width() / content.width(), area.height() / content.height());
+  p.save();
+  p.translate(area.topLeft());
+  p.scale(scale, scale);
+  draw();
+  p.restore();
+}
+
+// ------------------------------------------------------------ header lines
+
+double HeaderHeight(const QPainter& p) { return 6 * QFontMetricsF(HeaderFont(), p.device()).lineSpacing(); }
+
+// The natal chart's six lines on the left half, the transit chart's on the
+// right. A line too long for its half is set smaller, never cut.
+void DrawHeaders(QPainter& p, const TChartWin& natal, const TChartWin& transit, double width) {
+  const QFont font = HeaderFont();
+  const double lineSpacing = QFontMetricsF(font, p.device()).lineSpacing();
+  const double half = width / 2, room = half - 12;
+  p.setPen(Qt::black);
+  for (const bool transitSide : {false, true}) {
+    const HeaderLabelTexts lines = ShownHeaderTexts(transitSide ? transit : natal, transitSide);
+    const double x = transitSide ? half : 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const QString text = Q(lines[i]);
+      QFont f = font;
+      while (QFontMetricsF(f, p.device()).horizontalAdvance(text) > room && f.pixelSize() > 6)
+        f.setPixelSize(f.pixelSize() - 1);
+      p.setFont(f);
+      const double baseline = static_cast<double>(i) * lineSpacing + QFontMetricsF(font, p.device()).ascent();
+      p.drawText(QPointF(x, baseline), text);
+    }
+  }
+}
+
+// ------------------------------------------------------------------ tables
+
+struct TableLayout {
+  std::vector<double> widths;
+  double rowHeight = 0;
+  QSizeF Size(std::size_t rows) const {
+    double w = 0;
+    for (double c : widths) w += c;
+    return {w, rowHeight * static_cast<double>(rows)};
+  }
+};
+
+// Columns as wide as their widest text; rows as high as the font's full
+// height, room for the Thai marks above and below the line included.
+TableLayout MeasureTable(const QPainter& p, const Rows& rows) {
+  TableLayout layout;
+  const QFontMetricsF head(TableFont(true), p.device()), body(TableFont(false), p.device());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const QFontMetricsF& fm = r == 0 ? head : body;
+    layout.widths.resize(std::max(layout.widths.size(), rows[r].size()));
+    for (std::size_t c = 0; c < rows[r].size(); ++c)
+      layout.widths[c] = std::max(layout.widths[c], fm.horizontalAdvance(rows[r][c]) + 2 * CellPadding);
+  }
+  layout.rowHeight = std::max(head.height(), body.height()) + 6;
+  return layout;
+}
+
+// The first row is the header, bold on grey, as the fixed row on screen.
+void DrawTable(QPainter& p, QPointF at, const Rows& rows, const TableLayout& layout) {
+  if (rows.empty()) return;
+  const QSizeF size = layout.Size(rows.size());
+  p.save();
+  p.translate(at);
+  p.fillRect(QRectF(0, 0, size.width(), layout.rowHeight), QColor(224, 224, 224));
+  p.setPen(QPen(Qt::black, 0.75));
+  for (std::size_t r = 0; r <= rows.size(); ++r) {
+    const double y = layout.rowHeight * static_cast<double>(r);
+    p.drawLine(QPointF(0, y), QPointF(size.width(), y));
+  }
+  double x = 0;
+  p.drawLine(QPointF(0, 0), QPointF(0, size.height()));
+  for (double w : layout.widths) {
+    x += w;
+    p.drawLine(QPointF(x, 0), QPointF(x, size.height()));
+  }
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const QFont font = TableFont(r == 0);
+    const QFontMetricsF fm(font, p.device());
+    p.setFont(font);
+    const double top = layout.rowHeight * static_cast<double>(r);
+    const double baseline = top + (layout.rowHeight - fm.height()) / 2 + fm.ascent();
+    x = 0;
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      p.drawText(QPointF(x + CellPadding, baseline), rows[r][c]);
+      x += layout.widths[c];
+    }
+  }
+  p.restore();
+}
+
+Rows ToRows(const std::vector<std::vector<std::string>>& cells) {
+  Rows rows;
+  for (const auto& row : cells) {
+    rows.emplace_back();
+    for (const std::string& cell : row) rows.back().push_back(Q(cell));
+  }
+  return rows;
+}
+
+Rows StandardTableRows(const TChartWin& natal) {
+  Rows rows(1);
+  for (std::string_view h : StandardTableHeader) rows[0].push_back(Q(h));
+  for (int b = FirstShownBody; b <= LastShownBody; ++b) {
+    rows.push_back({Q(BodyNames[static_cast<std::size_t>(b)])});
+    for (const std::string& cell : StandardRow(natal, b)) rows.back().push_back(Q(cell));
+  }
+  return rows;
+}
+
+[[noreturn]] void CannotCreate(const QString& path) {
+  throw std::runtime_error("Cannot create file " + path.toStdString());
+}
+
+}  // namespace
+
+void PaintChartPage(QPainter& p, const QRectF& area, const TChartWin& natal, const TChartWin& transit) {
+  const double headerHeight = HeaderHeight(p);
+  const QSizeF wheels(WheelPictureWidth * WheelScale, WheelPictureHeight * WheelScale);
+  PaintScaled(p, area, {PageWidth, headerHeight + Gap + wheels.height()}, [&] {
+    DrawHeaders(p, natal, transit, PageWidth);
+    p.save();
+    p.translate((PageWidth - wheels.width()) / 2, headerHeight + Gap);
+    p.scale(WheelScale, WheelScale);
+    DrawWheel(p, natal.SignLayout, NatalWheelPlace);
+    DrawWheel(p, transit.SignLayout, TransitWheelPlace);
+    p.restore();
+  });
+}
+
+void PaintPositionsPage(QPainter& p, const QRectF& area, const TChartWin& natal, const TChartWin& transit) {
+  const double headerHeight = HeaderHeight(p);
+  const Rows positions = ToRows(PositionTableRows(natal, transit));
+  const Rows standard = natal.Computed ? StandardTableRows(natal) : Rows{};
+  const TableLayout positionsLayout = MeasureTable(p, positions), standardLayout = MeasureTable(p, standard);
+  const QSizeF positionsSize = positionsLayout.Size(positions.size());
+  const QSizeF standardSize = standardLayout.Size(standard.size());
+  const double width = std::max({PageWidth, positionsSize.width(), standardSize.width()});
+  double height = headerHeight + Gap + positionsSize.height();
+  if (!standard.empty()) height += Gap + standardSize.height();
+  PaintScaled(p, area, {width, height}, [&] {
+    DrawHeaders(p, natal, transit, width);
+    double y = headerHeight + Gap;
+    DrawTable(p, {0, y}, positions, positionsLayout);
+    y += positionsSize.height() + Gap;
+    DrawTable(p, {0, y}, standard, standardLayout);
+  });
+}
+
+void PrintPage(QPrinter& printer, const PagePainter& paint) {
+  const QString target = printer.outputFileName();
+  const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+  if (toFile && target.isEmpty()) throw std::runtime_error("ยังไม่ได้ระบุชื่อไฟล์ที่จะพิมพ์ลง");
+
+  // A file is written under a name of its own beside the target and
+  // renamed over it when complete.
+  QString temporary;
+  if (toFile) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      QFile file(target + QString(".tmp-%1-%2").arg(QCoreApplication::applicationPid()).arg(attempt));
+      if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        temporary = file.fileName();
+        break;
+      }
+      if (!file.exists()) break;  // not a name taken: the folder refuses
+    }
+    if (temporary.isEmpty()) CannotCreate(target);
+    printer.setOutputFileName(temporary);
+  }
+  struct Cleanup {
+    QPrinter& printer;
+    QString target, temporary;
+    bool done = false;
+    ~Cleanup() {
+      if (temporary.isEmpty()) return;
+      printer.setOutputFileName(target);
+      if (!done) QFile::remove(temporary);
+    }
+  } cleanup{printer, target, temporary};
+
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    if (toFile) CannotCreate(target);
+    throw std::runtime_error("ส่งงานไปที่เครื่องพิมพ์ " + printer.printerName().toStdString() + " ไม่ได้");
+  }
+  paint(painter, QRectF(0, 0, printer.width(), printer.height()));
+  if (!painter.end() || printer.printerState() == QPrinter::Error) {
+    if (toFile) CannotCreate(target);
+    throw std::runtime_error("พิมพ์ที่เครื่องพิมพ์ " + printer.printerName().toStdString() + " ไม่สำเร็จ");
+  }
+  if (!toFile) return;
+
+  const QFileInfo old(target);
+  QFile::setPermissions(
+      temporary, old.exists() ? old.permissions()
+                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
+    CannotCreate(target);
+  cleanup.done = true;
+}
+
+}  // namespace tavorin

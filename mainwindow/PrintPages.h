@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The printed pages. Each page is laid out in units of about a screen
+// pixel (1/96 inch) and scaled to fill the width of the printable area of
+// whatever it is painted on; the wheels are drawn by the same routine as
+// on screen, so they come out at the printer's resolution.
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+#include <functional>
+
+#include "Calpl.h"
+
+class QPainter;
+class QPrinter;
+
+namespace tavorin {
+
+// Both charts' header lines (as the window's labels show them) above the
+// two wheels.
+void PaintChartPage(QPainter& painter, const QRectF& area, const TChartWin& natal, const TChartWin& transit);
+
+// The header lines, the position table of the present charts and, when the
+// natal chart is present, its standard table.
+void PaintPositionsPage(QPainter& painter, const QRectF& area, const TChartWin& natal,
+                        const TChartWin& transit);
+
+using PagePainter = std::function<void(QPainter&, const QRectF& area)>;
+
+// Prints one page on the printer. A PDF file is written next to its name
+// and put in its place only when complete. Throws when the printer cannot
+// be started or the file cannot be written.
+void PrintPage(QPrinter& printer, const PagePainter& paint);
+
+}  // namespace tavorin
