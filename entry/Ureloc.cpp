@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "CityListWriter.h"
+#include "DialogParts.h"
 #include "Ucity.h"
 
 namespace tavorin {
@@ -55,17 +56,9 @@ TReloc::TReloc(QWidget* owner, const TChartEntry& entry) : QDialog(owner) {
   Label2 = new QLabel(QString::fromUtf8("ผูกดวงขณะเดียวกันที่สถานที่ใหม่ วันและเวลาจะเป็นเวลาท้องถิ่นของที่นั่น"), this);
   Label2->setObjectName("Label2");
 
-  const auto label = [this](const char* text, const char* name) {
-    auto* l = new QLabel(QString::fromUtf8(text), this);
-    l->setObjectName(name);
-    return l;
-  };
+  const auto label = [this](const char* text, const char* name) { return NewLabel(this, text, name); };
   const auto edit = [this, lineHeight](const char* name, const char* hint) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(name);
-    e->setToolTip(QString::fromUtf8(hint));
-    e->setMinimumHeight(lineHeight);
-    return e;
+    return NewLineEdit(this, name, hint, lineHeight);
   };
   Label3 = label("จังหวัด/เมือง", "Label3");
   Edit1 = edit("Edit1", "ไม่เกิน 30 ตัวอักษร");

@@ -14,6 +14,7 @@
 
 #include "CityListWriter.h"
 #include "DialogGuard.h"
+#include "DialogParts.h"
 #include "FormFonts.h"
 #include "Messages.h"
 #include "Ucity.h"
@@ -133,20 +134,11 @@ TCityEdit::TCityEdit(QWidget* owner) : QDialog(owner) {
   const QFontMetrics fm(font());
   const int lineHeight = fm.height() + 10;
 
-  StringGrid1 = new QTableWidget(0, 5, this);
-  StringGrid1->setObjectName("StringGrid1");
-  StringGrid1->setHorizontalHeaderLabels({QString::fromUtf8("จังหวัด/เมือง"), QString::fromUtf8("ประเทศ"),
-                                          QString::fromUtf8("เขตเวลา"), QString::fromUtf8("แลตติจูด"),
-                                          QString::fromUtf8("ลองกิจูด")});
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid1->setWordWrap(false);
-  StringGrid1->verticalHeader()->hide();
-  StringGrid1->verticalHeader()->setDefaultSectionSize(fm.height() + 6);
-  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGrid1->horizontalHeader()->setMinimumHeight(fm.height() + 8);
-  StringGrid1->horizontalHeader()->setHighlightSections(false);
+  StringGrid1 = NewListGrid(this,
+                            {QString::fromUtf8("จังหวัด/เมือง"), QString::fromUtf8("ประเทศ"),
+                             QString::fromUtf8("เขตเวลา"), QString::fromUtf8("แลตติจูด"),
+                             QString::fromUtf8("ลองกิจูด")},
+                            fm, QAbstractItemView::SingleSelection);
   // Columns as wide as their longest text: a long name widens its column
   // and the table scrolls, rather than cutting the name.
   StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -159,17 +151,10 @@ TCityEdit::TCityEdit(QWidget* owner) : QDialog(owner) {
   StringGrid1->setMinimumSize(total + 24, (fm.height() + 6) * 12);
 
   const auto label = [this, &fm](const char* text, const char* name) {
-    auto* l = new QLabel(QString::fromUtf8(text), this);
-    l->setObjectName(name);
-    l->setMinimumHeight(fm.height() + 2);
-    return l;
+    return NewLabel(this, text, name, fm.height() + 2);
   };
   const auto edit = [this, lineHeight](const char* name, const char* hint) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(name);
-    e->setToolTip(QString::fromUtf8(hint));
-    e->setMinimumHeight(lineHeight);
-    return e;
+    return NewLineEdit(this, name, hint, lineHeight);
   };
   Label1 = label("จังหวัด/เมือง", "Label1");
   Edit1 = edit("Edit1", "ชื่อจังหวัดหรือเมือง");

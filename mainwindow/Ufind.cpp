@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "DialogGuard.h"
+#include "DialogParts.h"
 #include "FormFonts.h"
 #include "Input1.h"
 #include "Messages.h"
@@ -107,21 +108,9 @@ TFindChart::TFindChart(QWidget* owner, ChartStore& store, FindMode mode, const Q
   Edit1->setToolTip(QString::fromUtf8("พิมพ์ส่วนใดส่วนหนึ่งของชื่อ สถานที่ หรือวันที่ (เช่น 2543)"));
   Edit1->setMinimumHeight(fm.height() + 10);
 
-  StringGrid1 = new QTableWidget(0, 4, this);
-  StringGrid1->setObjectName("StringGrid1");
-  StringGrid1->setHorizontalHeaderLabels(
-      {QString::fromUtf8("นาม"), QString::fromUtf8("วันที่"), QString::fromUtf8("เวลา"), QString::fromUtf8("สถานที่")});
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid1->setSelectionMode(managing ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-  StringGrid1->setWordWrap(false);
-  StringGrid1->verticalHeader()->hide();
-  // Rows as high as the font needs, so that the marks above and below the
-  // Thai letters are whole.
-  StringGrid1->verticalHeader()->setDefaultSectionSize(fm.height() + 6);
-  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGrid1->horizontalHeader()->setMinimumHeight(fm.height() + 8);
-  StringGrid1->horizontalHeader()->setHighlightSections(false);
+  StringGrid1 = NewListGrid(
+      this, {QString::fromUtf8("นาม"), QString::fromUtf8("วันที่"), QString::fromUtf8("เวลา"), QString::fromUtf8("สถานที่")},
+      fm, managing ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
   // Name and place hold up to 30 characters: room for a long Thai one.
   const int wide = fm.horizontalAdvance(QString::fromUtf8("พระนครศรีอยุธยาประจวบคีรีขันธ์")) + 16;
   const int widths[] = {wide, fm.horizontalAdvance("00/00/0000") + 16, fm.horizontalAdvance("00.00.00") + 16, wide};

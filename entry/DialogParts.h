@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// Pieces the program's small dialogs build alike.
+#pragma once
+
+#include <QAbstractItemView>
+#include <QStringList>
+
+class QFontMetrics;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+namespace tavorin {
+
+// A label with an object name; minHeight 0 leaves its height to the font.
+QLabel* NewLabel(QWidget* parent, const char* text, const char* name, int minHeight = 0);
+// A one-line edit with an object name, a hint and a minimum height.
+QLineEdit* NewLineEdit(QWidget* parent, const char* name, const char* hint, int minHeight);
+// A read-only list whose rows are selected whole, rows and header as high
+// as Thai text in the metrics fm needs (marks above and below whole).
+QTableWidget* NewListGrid(QWidget* parent, const QStringList& headers, const QFontMetrics& fm,
+                          QAbstractItemView::SelectionMode mode);
+
+}  // namespace tavorin
