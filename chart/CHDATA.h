@@ -50,6 +50,13 @@ struct TChartEntry {
   friend bool operator==(const TChartEntry&, const TChartEntry&) = default;
 };
 
+// The date and time texts in the forms the chart data dialog writes:
+// "07/01/2567" (day and month two digits, the Buddhist year right-aligned
+// in four characters and cut to four) and " 9.05.07" (the hour two wide
+// with a leading blank, minutes and seconds two digits).
+std::string FormatDateText(int day, int month, int yearBE);
+std::string FormatTimeText(int hour, int minute, int second);
+
 // The last confirmed entry of the chart data dialog.
 extern TChartEntry ChartEntry;
 

@@ -116,6 +116,10 @@ struct TChartWin {
 // ------------------------------------------------------------ reckoning
 // Era rule: Christian year of Buddhist year yearBE in month 1..12.
 int ChristianYear(int yearBE, int month);
+// The reverse: the Buddhist year that the era rule maps to Christian year
+// yearCE in month 1..12 (yearCE + 542 for January to March of 1940 and
+// earlier, yearCE + 543 otherwise).
+int BuddhistYear(int yearCE, int month);
 
 // Texts -> DateCaption, Day, Month, YearBE, YearCE, ZoneDeg, Latitude,
 // Longitude, LocalHours, UtHours. A seven-character time text is given its

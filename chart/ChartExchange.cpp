@@ -171,8 +171,7 @@ ImportResult ChartsFromJson(std::string_view json) {
     }
     // The dialog's form of the time: hour two wide with a leading blank.
     const std::string& t = c.Entry.TimeText.str();
-    const int hour = TimeHour(t);
-    c.Entry.TimeText = (hour < 10 ? " " : "") + std::to_string(hour) + t.substr(t.size() - 6);
+    c.Entry.TimeText = FormatTimeText(TimeHour(t), Digits(t, t.size() - 5, 2), Digits(t, t.size() - 2, 2));
     c.StoredAt = texts[8];
     result.Charts.push_back(std::move(c));
   }

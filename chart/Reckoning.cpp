@@ -72,6 +72,7 @@ std::string TakeDateField(std::string& s, std::size_t maxChars) {
 }  // namespace
 
 int ChristianYear(int yearBE, int month) { return (month < 4 && yearBE < 2484) ? yearBE - 542 : yearBE - 543; }
+int BuddhistYear(int yearCE, int month) { return (month <= 3 && yearCE <= 1940) ? yearCE + 542 : yearCE + 543; }
 
 void ReadChartEntry(TChartWin& chart) {
   // 1. Date.

@@ -2,7 +2,6 @@
 #include "Relocate.h"
 
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -35,7 +34,6 @@ long long Seconds(long double hours) { return std::llround(hours * 3600); }
 
 }  // namespace
 
-int BuddhistYear(int yearCE, int month) { return (month <= 3 && yearCE <= 1940) ? yearCE + 542 : yearCE + 543; }
 
 TChartEntry RelocateEntry(const TChartEntry& entry, std::string_view place, std::string_view zoneText,
                           std::string_view latText, std::string_view longText) {
@@ -69,15 +67,10 @@ TChartEntry RelocateEntry(const TChartEntry& entry, std::string_view place, std:
   }
   const CivilDate date = FromDayNumber(dayNumber);
 
-  char dateText[40];
-  std::snprintf(dateText, sizeof dateText, "%02d/%02d/%4d", date.day, date.month, BuddhistYear(date.year, date.month));
-  char timeText[40];
-  std::snprintf(timeText, sizeof timeText, "%2d.%02d.%02d", static_cast<int>(secondOfDay / 3600),
-                static_cast<int>(secondOfDay / 60 % 60), static_cast<int>(secondOfDay % 60));
-
   TChartEntry out = entry;
-  out.DateText = dateText;
-  out.TimeText = timeText;
+  out.DateText = FormatDateText(date.day, date.month, BuddhistYear(date.year, date.month));
+  out.TimeText = FormatTimeText(static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+                                static_cast<int>(secondOfDay % 60));
   out.ZoneText = zoneText;
   out.LatText = latText;
   out.LongText = longText;

@@ -24,9 +24,4 @@ namespace tavorin {
 TChartEntry RelocateEntry(const TChartEntry& entry, std::string_view place, std::string_view zoneText,
                           std::string_view latText, std::string_view longText);
 
-// The Buddhist Era year that the era rule maps to Christian year yearCE in
-// month 1..12: yearCE + 542 for January to March of 1940 and earlier,
-// yearCE + 543 otherwise.
-int BuddhistYear(int yearCE, int month);
-
 }  // namespace tavorin

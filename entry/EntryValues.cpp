@@ -75,8 +75,8 @@ std::string PlainNumber(int v) { return std::to_string(v).substr(0, 3); }
 TChartEntry MakeChartEntry(const TEntryControls& c) {
   TChartEntry e;
   e.Name = c.Name;
-  e.DateText = TwoDigits(c.Day) + "/" + TwoDigits(c.Month) + "/" + RightAligned(c.YearBE, 4, ' ').substr(0, 4);
-  e.TimeText = RightAligned(c.Hour, 2, ' ') + "." + TwoDigits(c.Minute) + "." + TwoDigits(c.Second);
+  e.DateText = FormatDateText(c.Day, c.Month, c.YearBE);
+  e.TimeText = FormatTimeText(c.Hour, c.Minute, c.Second);
   e.ZoneText = PlainNumber(c.ZoneWhole) + "." + TwoDigits(c.ZoneMinutes) + (c.HoursMode ? "H" : c.ZoneEast ? "E" : "W");
   e.LatText = PlainNumber(c.LatDegrees) + "." + TwoDigits(c.LatMinutes) + (c.North ? "N" : "S");
   e.LongText = PlainNumber(c.LongDegrees) + "." + TwoDigits(c.LongMinutes) + (c.East ? "E" : "W");

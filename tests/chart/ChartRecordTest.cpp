@@ -75,3 +75,18 @@ TEST(Vocabulary, SlotTableUsesEveryAlmanacCellOnce) {
 
 }  // namespace
 }  // namespace tavorin
+
+namespace tavorin {
+namespace {
+
+TEST(EntryForms, DateAndTimeTextsAsTheDialogWritesThem) {
+  EXPECT_EQ(FormatDateText(7, 1, 2567), "07/01/2567");
+  EXPECT_EQ(FormatDateText(31, 12, 25670), "31/12/2567");  // a five-digit year keeps its first four
+  EXPECT_EQ(FormatDateText(1, 2, 0), "01/02/   0");        // blanks, not zeros
+  EXPECT_EQ(FormatTimeText(9, 5, 7), " 9.05.07");
+  EXPECT_EQ(FormatTimeText(0, 0, 0), " 0.00.00");
+  EXPECT_EQ(FormatTimeText(14, 30, 0), "14.30.00");
+}
+
+}  // namespace
+}  // namespace tavorin
