@@ -4,7 +4,10 @@
 // read ahead).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include "Atlas.h"
+#include "AtlasCache.h"
 #include "CityList.h"
 #include "EntryZone.h"
 #include "ZoneHistory.h"
@@ -55,5 +58,22 @@ void BM_ReadAtlas(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadAtlas)->Unit(benchmark::kMillisecond);
+
+// Opening the atlas from its kept copy, as every run after the first does:
+// checking the stamp, reading the file and building places and index.
+void BM_OpenAtlasFromCache(benchmark::State& state) {
+  const std::string path = "/tmp/tavorin-places-bench-atlas.cache";
+  const std::string catalogue = DefaultGeonamesThaiCatalogue();
+  WriteAtlasCache(path, AtlasSourceStamp(catalogue), IndexAtlas(ReadGeonamesAtlas(catalogue)));
+  for (auto _ : state) {
+    LazyAtlas atlas(LazyAtlas::IndexedLoader([&] {
+      return LoadAtlasThroughCache(path, AtlasSourceStamp(catalogue), [&] { return ReadGeonamesAtlas(catalogue); });
+    }));
+    atlas.Open();
+    benchmark::DoNotOptimize(atlas.Places().size());
+  }
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenAtlasFromCache)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "AtlasCache.h"
 #include "CityList.h"
 #include "CityListWriter.h"
 
@@ -354,7 +355,25 @@ std::vector<Place> ReadGeonamesAtlas(const std::string& thaiCatalogue, AtlasRead
   return places;
 }
 
-LazyAtlas::LazyAtlas(Loader loader) : loader_(std::move(loader)) {}
+IndexedAtlas IndexAtlas(std::vector<Place> places) {
+  IndexedAtlas atlas;
+  atlas.Places = std::move(places);
+  // Only the index is put in order of population: the places, large as
+  // they are, are never moved.
+  std::vector<std::size_t> order(atlas.Places.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return atlas.Places[a].Population > atlas.Places[b].Population;
+  });
+  atlas.Index.reserve(order.size());
+  for (const std::size_t i : order)
+    atlas.Index.push_back({FoldForSearch(atlas.Places[i].Name), FoldForSearch(atlas.Places[i].ThaiName), i});
+  return atlas;
+}
+
+LazyAtlas::LazyAtlas(Loader loader) : loader_([loader = std::move(loader)] { return IndexAtlas(loader()); }) {}
+
+LazyAtlas::LazyAtlas(IndexedLoader loader) : loader_(std::move(loader)) {}
 
 LazyAtlas::~LazyAtlas() {
   const std::lock_guard lock(aheadMutex_);
@@ -372,21 +391,16 @@ void LazyAtlas::Open() {
   if (opened_) return;
   opened_ = true;
   try {
-    places_ = loader_();
-    // Only the index is put in order of population: the places, large as
-    // they are, are never moved.
-    std::vector<std::size_t> order(places_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return places_[a].Population > places_[b].Population; });
-    index_.reserve(order.size());
-    for (const std::size_t i : order)
-      index_.push_back({FoldForSearch(places_[i].Name), FoldForSearch(places_[i].ThaiName), i});
+    IndexedAtlas atlas = loader_();
+    places_ = std::move(atlas.Places);
+    index_ = std::move(atlas.Index);
   } catch (const tavorin::Failure& f) {
     places_.clear();
+    index_.clear();
     failure_ = f.info();
   } catch (const std::exception& e) {
     places_.clear();
+    index_.clear();
     FailureInfo info;
     info.kind = FailureKind::AtlasUnavailable;
     info.detail = e.what();
@@ -400,8 +414,11 @@ bool LazyAtlas::Opened() const {
 }
 
 std::shared_ptr<LazyAtlas> SystemAtlas() {
-  static const auto atlas =
-      std::make_shared<LazyAtlas>([] { return ReadGeonamesAtlas(DefaultGeonamesThaiCatalogue()); });
+  static const auto atlas = std::make_shared<LazyAtlas>(LazyAtlas::IndexedLoader([] {
+    const std::string catalogue = DefaultGeonamesThaiCatalogue();
+    return LoadAtlasThroughCache(DefaultAtlasCachePath(), AtlasSourceStamp(catalogue),
+                                 [&] { return ReadGeonamesAtlas(catalogue); });
+  }));
   return atlas;
 }
 

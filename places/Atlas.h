@@ -20,17 +20,17 @@
 namespace tavorin {
 
 struct Place {
-  std::string Name;         // the list's name, or the atlas's (Latin letters)
-  std::string ThaiName;     // the atlas's Thai name; empty when it has none
-  std::string Region;       // state or province; empty for list places
-  std::string Country;      // the country's name as its source writes it
-  std::string CountryCode;  // ISO 3166 ("TH"); "TH" for the Thai provinces
-  std::string ZoneName;     // IANA name; empty for a list line of its own fixed zone
-  std::string ZoneText;     // a list line's zone text ("7.00H"); empty for atlas places
-  std::string LatText;      // "18.47N"
-  std::string LongText;     // "98.59E"
-  double Latitude = 0;      // degrees, north positive
-  double Longitude = 0;     // degrees, east positive
+  std::string Name{};         // the list's name, or the atlas's (Latin letters)
+  std::string ThaiName{};     // the atlas's Thai name; empty when it has none
+  std::string Region{};       // state or province; empty for list places
+  std::string Country{};      // the country's name as its source writes it
+  std::string CountryCode{};  // ISO 3166 ("TH"); "TH" for the Thai provinces
+  std::string ZoneName{};     // IANA name; empty for a list line of its own fixed zone
+  std::string ZoneText{};     // a list line's zone text ("7.00H"); empty for atlas places
+  std::string LatText{};      // "18.47N"
+  std::string LongText{};     // "98.59E"
+  double Latitude = 0;        // degrees, north positive
+  double Longitude = 0;       // degrees, east positive
   std::uint32_t Population = 0;
   bool FromCityList = false;
   friend bool operator==(const Place&, const Place&) = default;
@@ -72,21 +72,36 @@ std::string DefaultGeonamesThaiCatalogue();
 // read or is not a catalogue.
 std::vector<std::pair<std::string, std::string>> ReadMoCatalogue(const std::string& path);
 
+// A place's search forms (FoldForSearch of its name and Thai name) and its
+// position among the places.
+struct AtlasEntry {
+  std::string Folded;
+  std::string FoldedThai;
+  std::size_t Index;
+  friend bool operator==(const AtlasEntry&, const AtlasEntry&) = default;
+};
+
+// The atlas as it is searched: the places in the order read, and the index
+// of their search forms in order of population, largest first.
+struct IndexedAtlas {
+  std::vector<Place> Places;
+  std::vector<AtlasEntry> Index;
+};
+IndexedAtlas IndexAtlas(std::vector<Place> places);
+
 // The world atlas, read at the first use that needs it and not before; a
 // failure to read it is kept and reported at every use.
 class LazyAtlas {
  public:
   using Loader = std::function<std::vector<Place>()>;
+  using IndexedLoader = std::function<IndexedAtlas()>;
   explicit LazyAtlas(Loader loader);
+  explicit LazyAtlas(IndexedLoader loader);
   ~LazyAtlas();
   LazyAtlas(const LazyAtlas&) = delete;
   LazyAtlas& operator=(const LazyAtlas&) = delete;
 
-  struct Entry {
-    std::string Folded;
-    std::string FoldedThai;
-    std::size_t Index;
-  };
+  using Entry = AtlasEntry;
   // Reads the atlas when it has not been read. The places stay in the
   // order read; the index holds their search forms in order of population,
   // largest first, each naming its place.
@@ -101,7 +116,7 @@ class LazyAtlas {
   const std::optional<FailureInfo>& Failure() const { return failure_; }
 
  private:
-  Loader loader_;
+  IndexedLoader loader_;
   mutable std::mutex mutex_;
   bool opened_ = false;
   std::vector<Place> places_;
@@ -113,6 +128,8 @@ class LazyAtlas {
 
 // The system's atlas (ReadGeonamesAtlas with the installed Thai
 // catalogue), one for the whole program; nothing is read until it is used.
+// It is read through the atlas cache (AtlasCache.h) in the user's cache
+// folder.
 std::shared_ptr<LazyAtlas> SystemAtlas();
 
 // Searches the city list first (in its own order), then the atlas by

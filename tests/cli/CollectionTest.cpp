@@ -2,7 +2,6 @@
 // The collection commands of tavorin-chart on a collection file of the
 // test's own: list, export, import without duplicates, delete.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +11,7 @@
 
 #include "ChartStore.h"
 #include "CliRun.h"
+#include "TempFolderTest.h"
 
 namespace tavorin::cli::test {
 namespace {
@@ -29,15 +29,8 @@ json Record(const char* name, const char* date) {
           {"stored_at", "2024-01-07T02:05:07Z"}};
 }
 
-class CollectionTest : public ::testing::Test {
+class CollectionTest : public TempFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tavorin-cli-store-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string PathOf(const char* name) const { return (dir / name).string(); }
   std::string WriteExchange(const char* name, const std::vector<json>& charts) const {
     std::ofstream(PathOf(name)) << json{{"format", "tavorin-charts"}, {"version", 1}, {"charts", json(charts)}}.dump();
     return PathOf(name);
@@ -46,7 +39,6 @@ class CollectionTest : public ::testing::Test {
     args.insert(args.begin(), {"--store", PathOf("charts.sqlite")});
     return RunCliWith(args);
   }
-  fs::path dir;
 };
 
 TEST_F(CollectionTest, ImportingTwiceStoresEachChartOnceAndSaysWhatWasSkippedOrRenamed) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "AtomicFile.h"
 #include "CityListWriter.h"
 #include "Utf8Text.h"
+#include "TempFolderTest.h"
 
 namespace tavorin {
 namespace {
@@ -87,17 +87,11 @@ std::string ReadBytes(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class CityListWriterTest : public ::testing::Test {
+class CityListWriterTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tavorin-cities-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    path_ = (dir_ / "CityTown.dat").string();
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
+    TempFolderTest::SetUp();
+    path_ = PathOf("CityTown.dat");
   }
   // The old list, present before each replacement.
   void WriteOldList() {
@@ -106,7 +100,6 @@ class CityListWriterTest : public ::testing::Test {
   int FilesInDir() const {
     return static_cast<int>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
   }
-  fs::path dir_;
   std::string path_;
   const std::string old_ = "\xA1\xC3\xD8\xA7\xE0\xB7\xBE\xCF,old\n";
 };

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ChartExchange.h"
+#include "TempFolderTest.h"
 
 namespace tavorin {
 namespace {
@@ -46,20 +46,12 @@ Json Document(Json charts) {
   return Json{{"format", "tavorin-charts"}, {"version", 1}, {"charts", std::move(charts)}};
 }
 
-class ChartExchangeTest : public ::testing::Test {
+class ChartExchangeTest : public TempFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tavorin-exchange-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string PathOf(const char* name) const { return (dir_ / name).string(); }
   std::string WriteText(const char* name, const std::string& text) const {
     std::ofstream(PathOf(name), std::ios::binary) << text;
     return PathOf(name);
   }
-  fs::path dir_;
 };
 
 TEST_F(ChartExchangeTest, ExportThenImportGivesTheSameCharts) {

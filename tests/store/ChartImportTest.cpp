@@ -3,13 +3,13 @@
 // name taken by other data gets a number, and a second import of the same
 // file stores nothing.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "ChartImport.h"
 #include "Utf8Text.h"
+#include "TempFolderTest.h"
 
 namespace tavorin {
 namespace {
@@ -96,16 +96,8 @@ TEST(NumberedName, FitsTheThirtyCharactersWithoutPartingThaiMarksFromTheirLetter
   }
 }
 
-class ImportNewChartsTest : public ::testing::Test {
+class ImportNewChartsTest : public TempFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tavorin-import-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string PathOf(const char* name) const { return (dir_ / name).string(); }
-  fs::path dir_;
 };
 
 TEST_F(ImportNewChartsTest, ImportingAFileTwiceStoresItsChartsOnce) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <set>
 
 #include "ChartStore.h"
+#include "TempFolderTest.h"
 
 namespace tavorin {
 namespace {
@@ -38,15 +38,8 @@ void WriteBytes(const fs::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary) << bytes;
 }
 
-class ChartStoreTest : public ::testing::Test {
+class ChartStoreTest : public TempFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tavorin-store-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string PathOf(const char* name) const { return (dir_ / name).string(); }
   std::set<std::string> FilesInDir() const {
     std::set<std::string> names;
     for (const auto& f : fs::directory_iterator(dir_)) names.insert(f.path().filename().string());
@@ -63,7 +56,6 @@ class ChartStoreTest : public ::testing::Test {
     sqlite3_close(db);
     ASSERT_EQ(rc, SQLITE_OK) << message;
   }
-  fs::path dir_;
 };
 
 TEST_F(ChartStoreTest, SaveGetUpdateDeleteAndReopen) {
