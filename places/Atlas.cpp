@@ -96,27 +96,16 @@ bool SameAsListPlace(const Place& p, const std::vector<Place>& found) {
 
 // Sizeable places the geonames library of Debian 12 leaves out (city
 // states it keeps as countries only), from the GeoNames gazetteer
-// (geonames.org: Singapore 1880252, Macau 1821274).
+// (geonames.org: Singapore 1880252, Macau 1821274, Gibraltar 2411585).
 std::vector<Place> MissingFromTheLibrary() {
-  Place singapore;
-  singapore.Name = "Singapore";
-  singapore.ThaiName = "สิงคโปร์";
-  singapore.Country = "Singapore";
-  singapore.CountryCode = "SG";
-  singapore.ZoneName = "Asia/Singapore";
-  singapore.Latitude = 1.28967;
-  singapore.Longitude = 103.85007;
-  singapore.Population = 3547809;
-  Place macau;
-  macau.Name = "Macau";
-  macau.ThaiName = "มาเก๊า";
-  macau.Country = "Macao";
-  macau.CountryCode = "MO";
-  macau.ZoneName = "Asia/Macau";
-  macau.Latitude = 22.20056;
-  macau.Longitude = 113.54611;
-  macau.Population = 520400;
-  return {singapore, macau};
+  return {
+      {.Name = "Singapore", .ThaiName = "สิงคโปร์", .Country = "Singapore", .CountryCode = "SG",
+       .ZoneName = "Asia/Singapore", .Latitude = 1.28967, .Longitude = 103.85007, .Population = 3547809},
+      {.Name = "Macau", .ThaiName = "มาเก๊า", .Country = "Macao", .CountryCode = "MO", .ZoneName = "Asia/Macau",
+       .Latitude = 22.20056, .Longitude = 113.54611, .Population = 520400},
+      {.Name = "Gibraltar", .ThaiName = "ยิบรอลตาร์", .Country = "Gibraltar", .CountryCode = "GI",
+       .ZoneName = "Europe/Gibraltar", .Latitude = 36.14474, .Longitude = -5.35257, .Population = 26544},
+  };
 }
 
 // The fields of one city record of the library, read straight from its

@@ -18,7 +18,7 @@ namespace {
 
 // Raise this whenever Place, the index or the places the atlas reading adds
 // to the library's change in a way the probes of FormsProbe cannot see.
-constexpr std::uint32_t FormatVersion = 1;
+constexpr std::uint32_t FormatVersion = 2;
 constexpr char Magic[8] = {'T', 'A', 'V', 'A', 'T', 'L', 'A', 'S'};
 // More places than any atlas holds: a count beyond it is damage.
 constexpr std::uint32_t MostPlaces = 10'000'000;

@@ -214,11 +214,24 @@ TEST(SystemAtlas, FindsPlacesInThaiAndLatinLetters) {
                              [](const Place& a, const Place& b) { return a.Population > b.Population; }));
   EXPECT_EQ(finder.Search("los angeles", 5, "CL").Places.at(0).Name, "Los Ángeles");
   EXPECT_EQ(finder.Search("SAO PAULO", 1).Places.at(0).ZoneName, "America/Sao_Paulo");
-  // Left out by the library, added by the atlas (GeoNames 1880252).
-  const auto singapore = finder.Exact("singapore");
-  ASSERT_EQ(singapore.Places.size(), 1u);
-  EXPECT_EQ(singapore.Places[0].ZoneName, "Asia/Singapore");
-  EXPECT_EQ(singapore.Places[0].LatText, "1.17N");
+  // Left out by the library, added by the atlas (GeoNames 1880252 and
+  // 2411585: Singapore 1°17′N, Gibraltar 36°09′N 5°21′W).
+  struct Added {
+    const char* query;
+    const char* zone;
+    const char* lat;
+    const char* lon;
+  } added[] = {
+      {"singapore", "Asia/Singapore", "1.17N", "103.51E"},
+      {"ยิบรอลตาร์", "Europe/Gibraltar", "36.09N", "5.21W"},
+  };
+  for (const auto& a : added) {
+    const auto found = finder.Exact(a.query);
+    ASSERT_EQ(found.Places.size(), 1u) << a.query;
+    EXPECT_EQ(found.Places[0].ZoneName, a.zone);
+    EXPECT_EQ(found.Places[0].LatText, a.lat);
+    EXPECT_EQ(found.Places[0].LongText, a.lon);
+  }
 }
 
 }  // namespace
