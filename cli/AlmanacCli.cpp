@@ -32,23 +32,6 @@ struct AlmanacOptions {
   PlaceOptions where;  // --tz; --city and --country for --lagna-table
 };
 
-// The clocks of a place: one zone text for the whole range (--zone), or a
-// zone name whose offset in force is taken at each instant (--tz, --city).
-struct Clocks {
-  std::string zoneText;  // at the start of the range
-  std::string zoneName;  // empty with --zone
-
-  // The zone text in force at the instant: the offset to whole minutes,
-  // as the chart's zone text holds it, so that a chart cast at the clock
-  // shown lands on the instant.
-  std::string ZoneTextAt(double jdUt) const {
-    if (zoneName.empty()) return zoneText;
-    const auto unixSeconds = static_cast<std::int64_t>(std::floor((jdUt - 2440587.5) * 86400.0 + 0.5));
-    return ZoneTextForOffset(ZoneAtInstant(zoneName, unixSeconds).Seconds);
-  }
-  double HoursAt(double jdUt) const { return ZoneHours(ZoneTextAt(jdUt)); }
-};
-
 const char* KindName(EventKind k) {
   switch (k) {
     case EventKind::Ingress: return "ingress";
@@ -60,7 +43,7 @@ const char* KindName(EventKind k) {
   return "";
 }
 
-json EventsJson(const std::vector<AlmanacEvent>& events, const Clocks& clocks) {
+json EventsJson(const std::vector<AlmanacEvent>& events, const PlaceClocks& clocks) {
   json list = json::array();
   for (const auto& e : events) {
     const std::string zone = clocks.ZoneTextAt(e.jdUt);
@@ -73,7 +56,7 @@ json EventsJson(const std::vector<AlmanacEvent>& events, const Clocks& clocks) {
     item["date"] = LocalDateText(t);
     item["time"] = LocalTimeText(t);
     // With a zone name the clock's zone may differ from event to event.
-    if (!clocks.zoneName.empty()) item["zone"] = zone;
+    if (!clocks.ZoneName.empty()) item["zone"] = zone;
     list.push_back(std::move(item));
   }
   return list;
@@ -164,7 +147,7 @@ int RunAlmanacCli(int argc, const char* const* argv, std::ostream& out, std::ost
     return Fail(err, std::string(firstDayName) + " is required with " + (o.events ? "--events" : "--lagna-table") +
                          "; see --help", 2);
   if (const auto why = DateProblem(firstDay); !why.empty()) return Fail(err, firstDayName + (": " + why), 2);
-  Clocks clocks;
+  PlaceClocks clocks;
   if (!o.where.tz.empty() || !o.where.city.empty() || !o.where.country.empty()) {
     // The zone in force at the first midnight; the city's place.
     PlaceTexts t{firstDay, " 0.00.00", o.zone, o.lat, o.lon, {}};
@@ -173,19 +156,19 @@ int RunAlmanacCli(int argc, const char* const* argv, std::ostream& out, std::ost
     o.zone = t.zone;
     o.lat = t.lat;
     o.lon = t.lon;
-    if (zone) clocks.zoneName = zone->Name;
+    if (zone) clocks.ZoneName = zone->Name;
   }
   if (o.zone.empty()) return Fail(err, "--zone is required, or --tz; see --help", 2);
   if (const auto why = ZoneProblem(o.zone); !why.empty()) return Fail(err, "--zone: " + why, 2);
-  clocks.zoneText = o.zone;
+  clocks.ZoneText = o.zone;
   // The zone at the end of the last day (its last second), and how the
   // zone is named in the text's heading.
   std::string toZone, zoneLine = o.zone;
-  if (!clocks.zoneName.empty()) {
+  if (!clocks.ZoneName.empty()) {
     const std::string& lastDay = o.events ? o.to : o.date;
     if (!DateProblem(lastDay).empty()) toZone = o.zone;  // refused below in the words of --to
-    else if (const auto end = ZoneForEntry(clocks.zoneName, lastDay, "23.59.59")) toZone = end->ZoneText;
-    zoneLine = clocks.zoneName + " " + o.zone;
+    else if (const auto end = ZoneForEntry(clocks.ZoneName, lastDay, "23.59.59")) toZone = end->ZoneText;
+    zoneLine = clocks.ZoneName + " " + o.zone;
     if (!toZone.empty() && toZone != o.zone) zoneLine += " ถึง " + toZone;
   }
   try {
@@ -211,7 +194,7 @@ int RunAlmanacCli(int argc, const char* const* argv, std::ostream& out, std::ost
         out << EventsJson(events, clocks).dump(2) << '\n';
       } else {
         out << AlmanacText(
-            events, [&clocks](double jd) { return clocks.HoursAt(jd); }, "ปฏิทินโหร " + o.from + " - " + o.to,
+            events, [&clocks](double jd) { return ZoneHours(clocks.ZoneTextAt(jd)); }, "ปฏิทินโหร " + o.from + " - " + o.to,
             "เขตเวลา " + zoneLine + (o.meanNode ? "  ราหูเฉลี่ย" : "  ราหูจริง"));
       }
       return 0;
@@ -245,7 +228,7 @@ int RunAlmanacCli(int argc, const char* const* argv, std::ostream& out, std::ost
     }
     std::vector<std::vector<std::string>> rows{{"เวลา", "ลัคนาเข้าราศี"}};
     for (const auto& e : times)
-      rows.push_back({LocalTimeText(LocalClock(e.jdUt, clocks.HoursAt(e.jdUt), true)),
+      rows.push_back({LocalTimeText(LocalClock(e.jdUt, ZoneHours(clocks.ZoneTextAt(e.jdUt)), true)),
                       std::string(SignNames[static_cast<std::size_t>(e.sign)])});
     out << "เวลาลัคนาเข้าราศี " << o.date << "  " << o.lat << " " << o.lon << "  เขตเวลา " << zoneLine << "\n\n"
         << AlignedColumns(rows);

@@ -17,6 +17,7 @@
 #include "DialogGuard.h"
 #include "DialogParts.h"
 #include "EntryChecks.h"
+#include "EntryZone.h"
 #include "ErrorBox.h"
 #include "Failure.h"
 #include "FailureText.h"
@@ -48,13 +49,14 @@ TAlmanacForm::TAlmanacForm(QWidget* owner, Ephelon& ephemeris, const TChartEntry
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFont(FormFont("System", 13));
   const QFontMetrics fm(font());
-  zoneHours_ = ZoneHours(place_.ZoneText.str());
+  clocks_ = PlaceClocks::OfEntry(place_.ZoneName.str(), place_.DateText.str(), place_.TimeText.str(),
+                                 place_.ZoneText.str());
 
   PlaceLabel = new QLabel(this);
   PlaceLabel->setObjectName("PlaceLabel");
   PlaceLabel->setMinimumHeight(fm.height() + 6);
   PlaceLabel->setText(Q("สถานที่ของดวงจร: " + (place_.Place.empty() ? std::string("-") : place_.Place.str()) + "  " +
-                        place_.LatText.str() + " " + place_.LongText.str() + "  เขตเวลา " + place_.ZoneText.str() +
+                        place_.LatText.str() + " " + place_.LongText.str() + "  เขตเวลา " + ZoneLine() +
                         (node == NodeChoice::True ? "  ราหูจริง" : "  ราหูเฉลี่ย")));
 
   const auto [first, last] = MonthOf(place_.DateText.str());
@@ -145,6 +147,12 @@ TAlmanacForm::TAlmanacForm(QWidget* owner, Ephelon& ephemeris, const TChartEntry
 
 void TAlmanacForm::BtnListClick() { Fill(); }
 
+std::string TAlmanacForm::ZoneLine() const {
+  // A zone name's clocks may change within the range: each time is in the
+  // offset in force at its instant.
+  return clocks_.ZoneName.empty() ? clocks_.ZoneText : clocks_.ZoneName + " (" + clocks_.ZoneText + ")";
+}
+
 void TAlmanacForm::Fill() {
   const std::string from = EditFrom->text().trimmed().toStdString();
   const std::string to = EditTo->text().trimmed().toStdString();
@@ -154,7 +162,10 @@ void TAlmanacForm::Fill() {
     q.toText = to;
     q.fromName = "ตั้งแต่วันที่";
     q.toName = "ถึงวันที่";
-    q.zoneText = place_.ZoneText.str();
+    // With a zone name the days run from midnight to midnight of the
+    // clocks in force then.
+    q.zoneText = clocks_.ZoneTextAtClock(from, " 0.00.00");
+    q.toZoneText = clocks_.ZoneTextAtClock(to, "23.59.59");
     q.kinds = {CheckIngress->isChecked(), CheckStation->isChecked(), CheckMoon->isChecked()};
     q.node = node_;
     q.lagna = CheckLagna->isChecked();
@@ -176,7 +187,8 @@ void TAlmanacForm::Fill() {
   }
   Grid->setRowCount(static_cast<int>(events_.size()));
   for (int r = 0; r < static_cast<int>(events_.size()); ++r) {
-    const auto cells = AlmanacRow(events_[static_cast<std::size_t>(r)], zoneHours_);
+    const AlmanacEvent& e = events_[static_cast<std::size_t>(r)];
+    const auto cells = AlmanacRow(e, ZoneHours(clocks_.ZoneTextAt(e.jdUt)));
     for (int c = 0; c < 5; ++c) {
       auto* item = new QTableWidgetItem(Q(cells[static_cast<std::size_t>(c)]));
       item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -190,11 +202,14 @@ void TAlmanacForm::Fill() {
 
 TChartEntry TAlmanacForm::EntryOfRow(int row) const {
   const AlmanacEvent& e = events_.at(static_cast<std::size_t>(row));
-  // The moment the row shows, so that the chart shows what the row says.
-  const AlmanacClock t = LocalClock(e.jdUt, zoneHours_, RoundsUp(e));
+  // The moment the row shows, in the zone in force then, so that the chart
+  // shows what the row says.
+  const std::string zone = clocks_.ZoneTextAt(e.jdUt);
+  const AlmanacClock t = LocalClock(e.jdUt, ZoneHours(zone), RoundsUp(e));
   TChartEntry entry = place_;
   entry.DateText = LocalDateText(t);
   entry.TimeText = LocalTimeText(t);
+  entry.ZoneText = zone;
   entry.Name = EventBodyName(e) + " " + EventName(e);
   return entry;
 }
@@ -217,9 +232,12 @@ void TAlmanacForm::BtnSaveClick() {
   }
   if (path.isEmpty()) return;
   const std::string placeLine = "สถานที่ " + place_.Place.str() + "  " + place_.LatText.str() + " " +
-                                place_.LongText.str() + "  เขตเวลา " + place_.ZoneText.str();
+                                place_.LongText.str() + "  เขตเวลา " + ZoneLine();
   GuardDialog(this, [&] {
-    WriteFileAtomically(path.toStdString(), AlmanacText(events_, zoneHours_, title_, placeLine));
+    WriteFileAtomically(path.toStdString(),
+                        AlmanacText(
+                            events_, [this](double jd) { return ZoneHours(clocks_.ZoneTextAt(jd)); }, title_,
+                            placeLine));
   });
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // Ualmanac: the astrologer's almanac (ปฏิทินโหร). For a range of days at
-// the transit chart's place and zone it lists the sign changes, the
+// the transit chart's place and clocks it lists the sign changes, the
 // stations, the new and full moons and, if asked, the ascendant's entries
 // into the signs; a double click casts the transit chart at that moment,
 // and the list can be saved as UTF-8 text.
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Almanac.h"
+#include "EntryZone.h"
 
 class QCheckBox;
 class QLabel;
@@ -58,11 +59,12 @@ class TAlmanacForm : public QDialog {
 
  private:
   void Fill();
+  std::string ZoneLine() const;
 
   Ephelon& ephemeris_;
   TChartEntry place_;
   NodeChoice node_;
-  double zoneHours_ = 7;
+  PlaceClocks clocks_;
   std::vector<AlmanacEvent> events_;
   std::string title_;
 };

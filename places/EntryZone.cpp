@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "EntryZone.h"
 
+#include <cmath>
+
 #include "Calpl.h"
 #include "EntryChecks.h"
 #include "Failure.h"
@@ -51,6 +53,29 @@ std::string KeptZoneNote(std::string_view zoneName, std::string_view date, std::
   } catch (const Failure&) {
     return std::string(keptAbbrev);
   }
+}
+
+PlaceClocks PlaceClocks::OfEntry(std::string_view zoneName, std::string_view date, std::string_view time,
+                                 std::string_view zoneText) {
+  PlaceClocks c{std::string(zoneText), {}};
+  try {
+    if (KeptZone(zoneName, date, time, zoneText)) c.ZoneName = zoneName;
+  } catch (const Failure&) {
+    // A name the database does not hold: the zone text serves throughout.
+  }
+  return c;
+}
+
+std::string PlaceClocks::ZoneTextAt(double jdUt) const {
+  if (ZoneName.empty()) return ZoneText;
+  const auto unixSeconds = static_cast<std::int64_t>(std::floor((jdUt - 2440587.5) * 86400.0 + 0.5));
+  return ZoneTextForOffset(ZoneAtInstant(ZoneName, unixSeconds).Seconds);
+}
+
+std::string PlaceClocks::ZoneTextAtClock(std::string_view date, std::string_view time) const {
+  if (ZoneName.empty()) return ZoneText;
+  const auto zone = ZoneForEntry(ZoneName, date, time);
+  return zone ? zone->ZoneText : ZoneText;
 }
 
 }  // namespace tavorin

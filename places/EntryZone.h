@@ -43,4 +43,27 @@ std::optional<ZoneInForce> KeptZone(std::string_view zoneName, std::string_view 
 std::string KeptZoneNote(std::string_view zoneName, std::string_view dateText, std::string_view timeText,
                          std::string_view zoneText, std::string_view keptAbbrev);
 
+// The clocks of a place over a range of time (an almanac): one zone text
+// throughout, or a zone name whose offset in force is taken at each
+// instant. Zone texts hold the offset to whole minutes, as a chart's zone
+// text does, so that a chart cast at a clock shown lands on the instant.
+struct PlaceClocks {
+  std::string ZoneText;  // throughout, when ZoneName is empty
+  std::string ZoneName;  // IANA name; empty: ZoneText throughout
+
+  // The clocks of a chart entry's place: its zone name when the entry was
+  // kept with it and its zone text is the name's reading (KeptZone), its
+  // zone text alone otherwise (a zone edited by hand, a name the database
+  // does not hold).
+  static PlaceClocks OfEntry(std::string_view zoneName, std::string_view dateText, std::string_view timeText,
+                             std::string_view zoneText);
+
+  // The zone text in force at the instant (Julian day, UT).
+  std::string ZoneTextAt(double jdUt) const;
+  // The zone text in force at a clock reading of the entry's forms (the
+  // earlier of two instants when the clocks read it twice); ZoneText when
+  // there is no name or the texts are not good.
+  std::string ZoneTextAtClock(std::string_view dateText, std::string_view timeText) const;
+};
+
 }  // namespace tavorin

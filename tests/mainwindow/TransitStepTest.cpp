@@ -163,5 +163,44 @@ TEST_F(MainWindowTest, TheAlmanacListsCastsAndSaves) {
   EXPECT_TRUE(ran);
 }
 
+// Los Angeles, whose clocks went from PST (UTC−8) to PDT (UTC−7) at 02:00
+// on Sunday 10 March 2024, 10:00 UT (the second Sunday of March: the
+// Energy Policy Act of 2005, as tzdata's America/Los_Angeles has it). A
+// chart kept with that zone name gets an almanac whose every row is in the
+// clocks of its own instant, and a double click casts at that instant.
+TEST_F(MainWindowTest, TheAlmanacShowsEachRowInTheClocksOfItsInstant) {
+  TChartEntry place;
+  place.Name = "จร";
+  place.DateText = "15/03/2567";
+  place.TimeText = "12.00.00";
+  place.ZoneText = "-7.00H";
+  place.ZoneName = "America/Los_Angeles";
+  place.LatText = "34.03N";
+  place.LongText = "118.15W";
+  place.Place = "Los Angeles";
+  TAlmanacForm dialog(&window, TestEphemeris(), place, NodeChoice::True);
+  EXPECT_TRUE(dialog.PlaceLabel->text().contains("America/Los_Angeles"));
+  const double change = 2460379.5 + 10.0 / 24.0;  // 10 March 2024, 10:00 UT
+  int before = 0, after = 0;
+  for (int r = 0; r < dialog.Grid->rowCount(); ++r) {
+    const AlmanacEvent& e = dialog.Events()[static_cast<std::size_t>(r)];
+    const bool summer = e.jdUt >= change;
+    (summer ? after : before) += 1;
+    const AlmanacClock t = LocalClock(e.jdUt, summer ? -7.0 : -8.0, RoundsUp(e));
+    EXPECT_EQ(dialog.Grid->item(r, 0)->text(), Q(LocalDateText(t))) << r;
+    EXPECT_EQ(dialog.Grid->item(r, 1)->text(), Q(LocalTimeText(t))) << r;
+    const TChartEntry entry = dialog.EntryOfRow(r);
+    EXPECT_EQ(entry.ZoneText.str(), summer ? "-7.00H" : "-8.00H") << r;
+    EXPECT_EQ(entry.TimeText.str(), LocalTimeText(t)) << r;
+  }
+  EXPECT_GT(before, 0);
+  EXPECT_GT(after, 0);
+  // The first day starts at its midnight of PST, 08:00 UT: nothing earlier.
+  ASSERT_FALSE(dialog.Events().empty());
+  EXPECT_GE(dialog.Events().front().jdUt, 2460370.5 + 8.0 / 24.0);
+  EXPECT_LT(dialog.Events().back().jdUt, 2460401.5 + 7.0 / 24.0);  // 1 April 00:00 PDT
+  EXPECT_TRUE(recorded.errors.empty());
+}
+
 }  // namespace
 }  // namespace tavorin::test

@@ -81,5 +81,30 @@ TEST(KeptZoneNote, TheAbbreviationOrTheSecondsTheZoneTextDropped) {
   EXPECT_EQ(later->Chosen.Seconds, -8 * 3600);
 }
 
+// An almanac's clocks over a range. Bangkok kept +6:42:04 BMT until
+// 1 April 1920, then +7 (tz "asia"); the entry's zone text decides whether
+// the zone name is followed at all.
+TEST(PlaceClocks, FollowTheZoneNameOnlyWhenTheEntryKeptIt) {
+  const double march1920 = 2422385.5;  // 1 March 1920, 0h UT
+  const double may1920 = 2422446.5;    // 1 May 1920, 0h UT
+  struct Case {
+    const char *what, *zoneName, *zoneText, *march, *may, *fromClock;
+  } cases[] = {
+      {"kept with the name", "Asia/Bangkok", "6.42H", "6.42H", "7.00H", "6.42H"},
+      {"edited by hand", "Asia/Bangkok", "7.00H", "7.00H", "7.00H", "7.00H"},
+      {"no name", "", "6.42H", "6.42H", "6.42H", "6.42H"},
+      {"a name this database lacks", "Asia/Nowhere", "6.42H", "6.42H", "6.42H", "6.42H"},
+  };
+  for (const Case& c : cases) {
+    const PlaceClocks clocks = PlaceClocks::OfEntry(c.zoneName, "15/03/2462", "12.00.00", c.zoneText);
+    EXPECT_EQ(clocks.ZoneTextAt(march1920), c.march) << c.what;
+    EXPECT_EQ(clocks.ZoneTextAt(may1920), c.may) << c.what;
+    EXPECT_EQ(clocks.ZoneTextAtClock("01/01/2462", " 0.00.00"), c.fromClock) << c.what;
+  }
+  const PlaceClocks bangkok = PlaceClocks::OfEntry("Asia/Bangkok", "15/03/2462", "12.00.00", "6.42H");
+  EXPECT_EQ(bangkok.ZoneTextAtClock("30/04/2463", "23.59.59"), "7.00H");
+  EXPECT_EQ(bangkok.ZoneTextAtClock("not a date", "23.59.59"), "6.42H");
+}
+
 }  // namespace
 }  // namespace tavorin
