@@ -12,6 +12,7 @@
 #include "StandardTable.h"
 #include "StringGrid.h"
 #include "WheelHouseNames.h"
+#include "WheelSystemMark.h"
 #include "WheelView.h"
 
 namespace tavorin {
@@ -86,8 +87,13 @@ void TMainForm::DrawChartWheel(ChartKind kind) {
     QPainter p(&picture_);
     DrawWheel(p, ChartOf(kind).SignLayout, place);
     DrawHouseNames(p, place, AscendantSignOf(kind), ChartOf(kind).SignLayout, houseNamesInWheel_);
+    // The picture keeps what was drawn on it: the mark of the system drawn
+    // before goes first. No wheel reaches into its room.
+    p.fillRect(SystemMarkRoom(place), Qt::white);
+    DrawSystemMark(p, place, ChartOf(kind).System, ChartOf(kind).Computed);
   }
-  Image1->ShowWheel(ChartOf(kind).SignLayout, place, AscendantSignOf(kind), houseNamesInWheel_);
+  Image1->ShowWheel(ChartOf(kind).SignLayout, place, AscendantSignOf(kind), houseNamesInWheel_,
+                    ChartOf(kind).System);
 }
 
 void TMainForm::DrawNatalWheel() { DrawChartWheel(ChartKind::Natal); }

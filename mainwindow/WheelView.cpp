@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "WheelHouseNames.h"
+#include "WheelSystemMark.h"
 
 namespace tavorin {
 
@@ -12,9 +13,10 @@ TWheelView::TWheelView(QWidget* parent) : QWidget(parent) {
   setFixedSize(WheelPictureWidth, WheelPictureHeight);
 }
 
-void TWheelView::ShowWheel(std::u32string_view layout, WheelPlace place, int ascendantSign, bool houseNames) {
+void TWheelView::ShowWheel(std::u32string_view layout, WheelPlace place, int ascendantSign, bool houseNames,
+                           PositionSystem system) {
   std::erase_if(wheels_, [place](const Shown& w) { return w.place.ox == place.ox && w.place.oy == place.oy; });
-  wheels_.push_back({place, std::u32string(layout), ascendantSign, houseNames});
+  wheels_.push_back({place, std::u32string(layout), ascendantSign, houseNames, system});
   update();
 }
 
@@ -22,6 +24,7 @@ void TWheelView::PaintWheels(QPainter& p) const {
   for (const Shown& w : wheels_) {
     DrawWheel(p, w.layout, w.place);
     DrawHouseNames(p, w.place, w.ascendantSign, w.layout, w.houseNames);
+    DrawSystemMark(p, w.place, w.system, w.ascendantSign >= 0);
   }
 }
 

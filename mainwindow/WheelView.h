@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PositionSystem.h"
 #include "Wheel.h"
 
 namespace tavorin {
@@ -21,8 +22,10 @@ class TWheelView : public QWidget {
  public:
   explicit TWheelView(QWidget* parent = nullptr);
   // Draws a wheel over what is shown, as DrawWheel (and DrawHouseNames,
-  // when houseNames is set) draws it on the picture.
-  void ShowWheel(std::u32string_view layout, WheelPlace place, int ascendantSign = -1, bool houseNames = false);
+  // when houseNames is set) draws it on the picture, with the mark of its
+  // system (DrawSystemMark) when it is cast (ascendantSign 0..11).
+  void ShowWheel(std::u32string_view layout, WheelPlace place, int ascendantSign = -1, bool houseNames = false,
+                 PositionSystem system = PositionSystem::Lahiri);
   // What is shown, at the given pixel density: transparent where the panel
   // shows through.
   QImage ShownPicture(qreal pixelRatio = 1) const;
@@ -37,6 +40,7 @@ class TWheelView : public QWidget {
     std::u32string layout;
     int ascendantSign;
     bool houseNames;
+    PositionSystem system;
   };
   // The last wheel drawn at each place, in drawing order.
   std::vector<Shown> wheels_;

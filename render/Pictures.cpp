@@ -15,6 +15,7 @@
 #include "Failure.h"
 #include "PrintPages.h"
 #include "Wheel.h"
+#include "WheelSystemMark.h"
 
 namespace tavorin {
 
@@ -39,20 +40,22 @@ void WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
 
 // White under everything, then the natal wheel, then the transit wheel:
 // the order the window draws them in when it starts.
-void PaintWheels(QPainter& p, std::u32string_view natal, std::u32string_view transit) {
+void PaintWheels(QPainter& p, const TChartWin& natal, const TChartWin& transit) {
   p.fillRect(QRect(0, 0, WheelPictureWidth, WheelPictureHeight), Qt::white);
-  DrawWheel(p, natal, NatalWheelPlace);
-  DrawWheel(p, transit, TransitWheelPlace);
+  DrawWheel(p, natal.SignLayout, NatalWheelPlace);
+  DrawSystemMark(p, NatalWheelPlace, natal.System, natal.Computed);
+  DrawWheel(p, transit.SignLayout, TransitWheelPlace);
+  DrawSystemMark(p, TransitWheelPlace, transit.System, transit.Computed);
 }
 
 }  // namespace
 
-QImage WheelPicture(std::u32string_view natalLayout, std::u32string_view transitLayout, int scale) {
+QImage WheelPicture(const TChartWin& natal, const TChartWin& transit, int scale) {
   QImage picture(WheelPictureWidth * scale, WheelPictureHeight * scale, QImage::Format_RGB32);
   picture.fill(Qt::white);
   QPainter p(&picture);
   p.scale(scale, scale);
-  PaintWheels(p, natalLayout, transitLayout);
+  PaintWheels(p, natal, transit);
   return picture;
 }
 
@@ -71,11 +74,11 @@ void WriteWheelFile(const QString& path, const TChartWin& natal, const TChartWin
   const int width = WheelPictureWidth * scale, height = WheelPictureHeight * scale;
   switch (*format) {
     case PictureFormat::Bmp:
-      WriteBitmapFile(WheelPicture(natal.SignLayout, transit.SignLayout, scale), path);
+      WriteBitmapFile(WheelPicture(natal, transit, scale), path);
       return;
     case PictureFormat::Png:
       WriteWhole(path, [&](QIODevice& file) {
-        return WheelPicture(natal.SignLayout, transit.SignLayout, scale)
+        return WheelPicture(natal, transit, scale)
             .convertToFormat(QImage::Format_RGB888)
             .save(&file, "PNG");
       });
@@ -91,7 +94,7 @@ void WriteWheelFile(const QString& path, const TChartWin& natal, const TChartWin
         QPainter p;
         if (!p.begin(&svg)) return false;
         p.scale(scale, scale);
-        PaintWheels(p, natal.SignLayout, transit.SignLayout);
+        PaintWheels(p, natal, transit);
         return p.end();
       });
       return;
@@ -108,7 +111,7 @@ void WriteWheelFile(const QString& path, const TChartWin& natal, const TChartWin
         QPainter p;
         if (!p.begin(&pdf)) return false;
         p.scale(scale, scale);
-        PaintWheels(p, natal.SignLayout, transit.SignLayout);
+        PaintWheels(p, natal, transit);
         return p.end();
       });
       return;

@@ -15,11 +15,12 @@
 namespace tavorin {
 
 // Both wheels on one white picture as the window shows them: the natal
-// wheel at the top left, then the transit wheel at the bottom right. At
+// wheel at the top left, then the transit wheel at the bottom right, each
+// with the mark of its system when that is not the default one. At
 // scale n the picture is n times as wide and high and the wheels are drawn
 // by a scaled painter, not enlarged from pixels; scale 1 is the window's
 // picture pixel for pixel.
-QImage WheelPicture(std::u32string_view natalLayout, std::u32string_view transitLayout, int scale = 1);
+QImage WheelPicture(const TChartWin& natal, const TChartWin& transit, int scale = 1);
 
 enum class PictureFormat { Bmp, Png, Svg, Pdf };
 

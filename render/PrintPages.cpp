@@ -10,6 +10,7 @@
 #include "FormFonts.h"
 #include "PositionsText.h"
 #include "WheelHouseNames.h"
+#include "WheelSystemMark.h"
 #include "StandardTable.h"
 #include "Wheel.h"
 
@@ -161,7 +162,7 @@ Rows StandardTableRows(const TChartWin& natal) {
 
 void PaintChartPage(QPainter& p, const QRectF& area, const TChartWin& natal, const TChartWin& transit,
                     bool houseNames) {
-  // The wheels show no system, so the header names each chart's.
+  // The header names each chart's system, the default one too.
   const double headerHeight = HeaderHeight(p, true);
   const QSizeF wheels(WheelPictureWidth * WheelScale, WheelPictureHeight * WheelScale);
   PaintScaled(p, area, {PageWidth, headerHeight + Gap + wheels.height()}, [&] {
@@ -171,9 +172,11 @@ void PaintChartPage(QPainter& p, const QRectF& area, const TChartWin& natal, con
     p.scale(WheelScale, WheelScale);
     DrawWheel(p, natal.SignLayout, NatalWheelPlace);
     DrawHouseNames(p, NatalWheelPlace, natal.Computed ? natal.Sign[Ascendant] : -1, natal.SignLayout, houseNames);
+    DrawSystemMark(p, NatalWheelPlace, natal.System, natal.Computed);
     DrawWheel(p, transit.SignLayout, TransitWheelPlace);
     DrawHouseNames(p, TransitWheelPlace, transit.Computed ? transit.Sign[Ascendant] : -1, transit.SignLayout,
                    houseNames);
+    DrawSystemMark(p, TransitWheelPlace, transit.System, transit.Computed);
     p.restore();
   });
 }

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include "MainWindowSupport.h"
+#include "WheelSystemMark.h"
+#include "WheelView.h"
 
 namespace tavorin::test {
 namespace {
@@ -85,6 +87,38 @@ TEST_F(CliPicturesTest, TheBitmapEqualsTheWindowsSavedPictureByteForByte) {
   ASSERT_EQ(RunCli({"--wheel", InDir("cli.png")}), 0) << errors.toStdString();
   const QImage png(InDir("cli.png"), "PNG");
   EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), window.WheelPicture().convertToFormat(QImage::Format_RGB32));
+}
+
+// In the traditional reckoning both wheels carry the mark of the system;
+// the window's picture and the command line's are still the same bytes,
+// and going back to the default system takes the marks away again.
+TEST_F(CliPicturesTest, TheTraditionalSystemsPictureIsTheSameFromBothAndItsMarkGoesWithIt) {
+  CastNatal();
+  CastTransit();
+  const QImage lahiri = window.WheelPicture();
+  window.MnSystemSuriya->trigger();
+  ASSERT_EQ(window.NatalChart().System, PositionSystem::Suriyayatra);
+  answer = InDir("window.bmp");
+  window.MnSaveBmp->trigger();
+  ASSERT_TRUE(recorded.errors.empty()) << recorded.errors.front().toStdString();
+  ASSERT_EQ(RunCli({"--system", "suriyayatra", "--wheel", InDir("cli.bmp")}), 0) << errors.toStdString();
+  const QByteArray fromWindow = ReadAll(InDir("window.bmp"));
+  EXPECT_TRUE(ReadAll(InDir("cli.bmp")) == fromWindow);
+  const QRect room = SystemMarkRoom(NatalWheelPlace);
+  EXPECT_NE(window.WheelPicture().copy(room), lahiri.copy(room));
+  // The screen shows the mark too (on the panel: white is transparent there).
+  const auto inkOnScreen = [&] {
+    const QImage shown = window.Image1->ShownPicture().copy(room);
+    int ink = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) ink += qAlpha(shown.pixel(x, y)) != 0;
+    return ink;
+  };
+  EXPECT_GT(inkOnScreen(), 50);
+
+  window.MnSystemLahiri->trigger();
+  EXPECT_EQ(window.WheelPicture(), lahiri);
+  EXPECT_EQ(inkOnScreen(), 0);
 }
 
 // Rasterises one page of a PDF; a null image when pdftoppm fails.

@@ -21,6 +21,7 @@
 #include "Pictures.h"
 #include "RenderSupport.h"
 #include "Wheel.h"
+#include "WheelSystemMark.h"
 
 namespace tavorin::test {
 namespace {
@@ -93,6 +94,48 @@ TEST_F(PicturesTest, TheSvgKeepsEverySymbolAsText) {
   ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_EQ(viewBox, "0 0 900 736");  // scale 2
   EXPECT_EQ(CharCounts(texts), SymbolCounts(natal, transit));
+}
+
+// Only a chart in the traditional reckoning is marked, in the corner its
+// wheel leaves free; no wheel reaches into either corner, however full.
+TEST_F(PicturesTest, ATraditionalChartIsNamedBesideItsWheelAndOnlyThere) {
+  const QRect natalRoom = SystemMarkRoom(NatalWheelPlace), transitRoom = SystemMarkRoom(TransitWheelPlace);
+  const auto inkIn = [](const QImage& picture, const QRect& room) {
+    int ink = 0;
+    for (int y = room.top(); y <= room.bottom(); ++y)
+      for (int x = room.left(); x <= room.right(); ++x) ink += picture.pixel(x, y) != QColor(Qt::white).rgb();
+    return ink;
+  };
+  TChartWin full = natal;
+  for (auto& slot : full.SignLayout) slot = U'๙';
+  const QImage lahiri = WheelPicture(full, full);
+  EXPECT_EQ(inkIn(lahiri, natalRoom), 0);
+  EXPECT_EQ(inkIn(lahiri, transitRoom), 0);
+
+  // The same layouts, the natal chart reckoned traditionally: the picture
+  // changes in the natal corner alone.
+  TChartWin traditional = full;
+  traditional.System = PositionSystem::Suriyayatra;
+  const QImage marked = WheelPicture(traditional, full);
+  EXPECT_GT(inkIn(marked, natalRoom), 50);
+  EXPECT_EQ(inkIn(marked, transitRoom), 0);
+  for (int y = 0; y < WheelPictureHeight; ++y) {
+    for (int x = 0; x < WheelPictureWidth; ++x) {
+      if (!natalRoom.contains(x, y)) {
+        ASSERT_EQ(marked.pixel(x, y), lahiri.pixel(x, y)) << x << "," << y;
+      }
+    }
+  }
+  const QImage both = WheelPicture(traditional, traditional);
+  EXPECT_GT(inkIn(both, transitRoom), 50);
+  // Not cast: nothing to name.
+  TChartWin empty;
+  empty.System = PositionSystem::Suriyayatra;
+  EXPECT_EQ(inkIn(WheelPicture(empty, empty), natalRoom), 0);
+
+  // The vector forms keep the mark as text.
+  WriteWheelFile(InDir("marked.svg"), traditional, natal);
+  EXPECT_TRUE(QString::fromUtf8(ReadAll(InDir("marked.svg"))).contains(QString::fromUtf8("ระบบสมผุส: สุริยยาตร์")));
 }
 
 TEST_F(PicturesTest, ThePdfEmbedsItsFontsAndKeepsEverySymbolAsText) {

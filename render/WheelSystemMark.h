@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The system of a wheel's positions, named in the picture beside it.
+#pragma once
+
+#include "PositionSystem.h"
+#include "Wheel.h"
+
+class QPainter;
+
+namespace tavorin {
+
+// Writes "ระบบสมผุส: …" in the free corner of the picture beside the wheel
+// (under the natal wheel at the left, above the transit wheel at the right)
+// when the chart is cast in another system than the default one; a chart in
+// the default system, or not cast, leaves the picture as it was. Drawn
+// after DrawWheel, in the same coordinates.
+void DrawSystemMark(QPainter& painter, WheelPlace place, PositionSystem system, bool computed);
+
+// The room the mark takes, in the picture's coordinates.
+QRect SystemMarkRoom(WheelPlace place);
+
+}  // namespace tavorin
