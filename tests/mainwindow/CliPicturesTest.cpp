@@ -115,6 +115,7 @@ TEST_F(CliPicturesTest, TheTraditionalSystemsPictureIsTheSameFromBothAndItsMarkG
     return ink;
   };
   EXPECT_GT(inkOnScreen(), 50);
+  SaveShot(window, "traditional-wheels");
 
   window.MnSystemLahiri->trigger();
   EXPECT_EQ(window.WheelPicture(), lahiri);

@@ -188,8 +188,8 @@ struct FreshSettings {
   ~FreshSettings() { QStandardPaths::setTestModeEnabled(false); }
 };
 
-// Saves what the window shows when TAVORIN_SHOT_DIR names a folder.
-inline void SaveShot(TMainForm& window, const std::string& name) {
+// Saves what a window shows when TAVORIN_SHOT_DIR names a folder.
+inline void SaveShot(QWidget& window, const std::string& name) {
   const QString dir = qEnvironmentVariable("TAVORIN_SHOT_DIR");
   if (dir.isEmpty()) return;
   window.show();

@@ -195,6 +195,7 @@ TEST_F(MainWindowTest, TheAlmanacShowsEachRowInTheClocksOfItsInstant) {
   }
   EXPECT_GT(before, 0);
   EXPECT_GT(after, 0);
+  SaveShot(dialog, "almanac-los-angeles");
   // The first day starts at its midnight of PST, 08:00 UT: nothing earlier.
   ASSERT_FALSE(dialog.Events().empty());
   EXPECT_GE(dialog.Events().front().jdUt, 2460370.5 + 8.0 / 24.0);
