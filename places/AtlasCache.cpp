@@ -127,7 +127,9 @@ class Reader {
   bool ok_ = true;
 };
 
-std::string Body(const IndexedAtlas& atlas) {
+}  // namespace
+
+std::string AtlasCacheBody(const IndexedAtlas& atlas) {
   Writer w;
   w.U32(static_cast<std::uint32_t>(atlas.Places.size()));
   for (const Place& p : atlas.Places) {
@@ -148,7 +150,7 @@ std::string Body(const IndexedAtlas& atlas) {
   return std::move(w.Bytes());
 }
 
-std::optional<IndexedAtlas> ParseBody(std::string_view body) {
+std::optional<IndexedAtlas> ParseAtlasCacheBody(std::string_view body) {
   Reader r(body);
   IndexedAtlas atlas;
   const std::uint32_t places = r.U32();
@@ -182,8 +184,6 @@ std::optional<IndexedAtlas> ParseBody(std::string_view body) {
   if (!r.AtEnd()) return std::nullopt;
   return atlas;
 }
-
-}  // namespace
 
 std::string AtlasSourceStamp(const std::string& thaiCatalogue) {
   std::string library;
@@ -220,11 +220,11 @@ std::optional<IndexedAtlas> ReadAtlasCache(const std::string& path, std::string_
   const std::string_view body = r.Span(bodySize);
   const std::uint64_t sum = r.U64();
   if (!r.Ok() || !r.AtEnd() || sum != Checksum(body)) return std::nullopt;
-  return ParseBody(body);
+  return ParseAtlasCacheBody(body);
 }
 
 void WriteAtlasCache(const std::string& path, std::string_view stamp, const IndexedAtlas& atlas) {
-  const std::string body = Body(atlas);
+  const std::string body = AtlasCacheBody(atlas);
   Writer w;
   w.Bytes().append(Magic, sizeof Magic);
   w.U32(FormatVersion);

@@ -30,6 +30,13 @@ std::string DefaultAtlasCachePath();
 // otherwise (no file, another stamp, a damaged or foreign file).
 std::optional<IndexedAtlas> ReadAtlasCache(const std::string& path, std::string_view stamp);
 
+// The body of a cache file, the atlas alone (no frame, stamp or check),
+// and back: a body that is not one whole atlas gives nothing. Every body
+// has one form, so that reading a body and writing it again gives the same
+// bytes.
+std::string AtlasCacheBody(const IndexedAtlas& atlas);
+std::optional<IndexedAtlas> ParseAtlasCacheBody(std::string_view body);
+
 // Writes the atlas to path with its stamp, atomically, making the folder
 // when needed. Throws Failure (FileWrite) when it cannot.
 void WriteAtlasCache(const std::string& path, std::string_view stamp, const IndexedAtlas& atlas);
