@@ -67,7 +67,11 @@ endif()
 # ------------------------------------------------------------- the .deb
 set(CPACK_PACKAGE_NAME tavorin)
 set(CPACK_PACKAGE_VENDOR "Tavorin developers")
-set(CPACK_PACKAGE_CONTACT "Tavorin developers <tavorin@example.org>")
+# Whoever builds the package for others names themselves here:
+#   cmake -DTAVORIN_PACKAGE_MAINTAINER="Name <address>" ...
+set(TAVORIN_PACKAGE_MAINTAINER "Tavorin developers <tavorin@example.org>"
+    CACHE STRING "The maintainer the .deb names (Name <address>)")
+set(CPACK_PACKAGE_CONTACT "${TAVORIN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "standard Thai astrology: natal and transit charts")
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${TAVORIN_PACKAGING_DIR}/description.txt)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tavorin)
