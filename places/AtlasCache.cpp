@@ -196,7 +196,7 @@ std::string AtlasSourceStamp(const std::string& thaiCatalogue) {
 
 std::string DefaultAtlasCachePath() {
   const char* cache = std::getenv("XDG_CACHE_HOME");
-  // The base directory specification: a relative path is to be ignored.
+  // By the XDG base-directory rules a relative path is ignored.
   if (cache != nullptr && cache[0] == '/') return std::string(cache) + "/tavorin/atlas.cache";
   const char* home = std::getenv("HOME");
   if (home != nullptr && home[0] == '/') return std::string(home) + "/.cache/tavorin/atlas.cache";
