@@ -10,9 +10,11 @@
 // is then read from the library and the copy written anew.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Atlas.h"
 
