@@ -117,13 +117,7 @@ int RunAlmanacCli(int argc, const char* const* argv, std::ostream& out, std::ost
   app.add_option("--to", o.to, "Last day of the range, e.g. 31/01/2568 (at most 100 years after --from)");
   app.add_option("--date", o.date, "The day of the ascendant table, e.g. 01/01/2568");
   app.add_option("--zone", o.zone, "Time zone of the dates and clock times, e.g. 7.00H; west of Greenwich --zone=-5.30H");
-  app.add_option("--tz", o.where.tz,
-                 "Time zone name in place of --zone, e.g. Asia/Bangkok or America/Los_Angeles: each clock time "
-                 "in the offset in force at its instant");
-  app.add_option("--city", o.where.city,
-                 "With --lagna-table: a place of the world atlas or the city list, Thai or Latin, in place of "
-                 "--lat, --long and --zone, e.g. \"Chiang Mai\" or เชียงใหม่");
-  app.add_option("--country", o.where.country, "Country code narrowing --city, e.g. US");
+  AddPlaceOptions(app, o.where, {{}, "each clock time in the offset in force at its instant", "--lagna-table", false});
   app.add_option("--lat", o.lat, "Latitude of the ascendant table, e.g. 13.45N");
   app.add_option("--long", o.lon, "Longitude of the ascendant table, e.g. 100.30E");
   app.add_option("--kinds", o.kinds, "Which events: any of ingress,station,moon (default all three)");

@@ -117,22 +117,6 @@ TChartEntry EntryFrom(const ChartOptions& o) {
   return e;
 }
 
-// --tz, --city, --country, --later: never required, each standing in for
-// --zone, or for --lat, --long and --zone.
-void AddPlaceOptions(CLI::App& app, ChartOptions& o, const std::string& p, const std::string& whose) {
-  app.add_option(p + "tz", o.where.tz,
-                 "Time zone name, in place of " + p + "zone: the zone in force at the date and time is taken, "
-                 "e.g. Asia/Bangkok or America/Los_Angeles" + whose);
-  app.add_option(p + "city", o.where.city,
-                 "A place of the world atlas or the city list, Thai or Latin, in place of " + p + "lat, " + p +
-                     "long and " + p + "zone, e.g. \"Chiang Mai\" or เชียงใหม่" + whose);
-  app.add_option(p + "country", o.where.country,
-                 "Country code narrowing " + p + "city, e.g. US" + whose);
-  app.add_flag(p + "later", o.where.later,
-               "A local time that happens twice (clocks turned back) takes the later instant (default: the "
-               "earlier)" + whose);
-}
-
 // Turns --tz/--city into the zone, latitude and longitude texts.
 int ResolvePlace(ChartOptions& c, const std::string& prefix, std::ostream& err) {
   PlaceTexts t{c.date, c.time, c.zone, c.lat, c.lon, c.place};
@@ -163,7 +147,7 @@ void AddChartOptions(CLI::App& app, ChartOptions& o, const std::string& prefix, 
           (prefix.empty() ? std::string() : prefix + "-") + "zone=-5.30H");
   add("lat", o.lat, "Latitude degrees.minutes N or S, e.g. 13.45N");
   add("long", o.lon, "Longitude degrees.minutes E or W, e.g. 100.30E");
-  AddPlaceOptions(app, o, p, whose);
+  AddPlaceOptions(app, o.where, {prefix, "the zone in force at the date and time is taken", {}, true});
 }
 
 std::optional<std::string> Validate(const ChartOptions& o, const std::string& prefix) {
@@ -263,16 +247,10 @@ int RunCommand(int argc, const char* const* argv, std::istream& in, std::ostream
       ->check(CLI::IsMember({"natal-transit", "transit-natal"}));
   AddPictureOptions(app, o.pictures);
   AddPeriodOptions(app, o.periods);
-  app.add_option("--system", o.system,
-                 "System of positions: lahiri (default; sidereal, Lahiri ayanamsa) or suriyayatra (the traditional "
-                 "Thai reckoning, at the birth time read on Bangkok local mean time, UTC+06:42; its published daily "
-                 "tables are the places at 24:00 of that clock; with --stored, the stored chart's own system), "
-                 "e.g. --system suriyayatra")
-      ->check(CLI::IsMember({"lahiri", "suriyayatra"}));
-  app.add_option("--day-start", o.dayStart,
-                 "Where the astrological day begins, for the weekday, Wednesday night and the lunar date: "
-                 "6am (default), sunrise or midnight")
-      ->check(CLI::IsMember({"6am", "sunrise", "midnight"}));
+  AddSystemOption(app, o.system,
+                  "a chart's places are those at its birth time read on that clock; with --stored, the stored "
+                  "chart's own system");
+  AddDayStartOption(app, o.dayStart, "");
   AddBatchOption(app, o.batch, o.jobs);
   AddCollectionOptions(app, o.collection);
   app.footer(

@@ -121,21 +121,14 @@ int RunDayCli(int argc, const char* const* argv, std::ostream& out, std::ostream
   app.add_option("--day", o.day, "The day, DD/MM/YYYY (Buddhist Era), e.g. 13/04/2568");
   app.add_option("--month", o.month, "The month, MM/YYYY (Buddhist Era), e.g. 04/2568");
   app.add_option("--zone", o.zone, "Time zone of the clock times, e.g. 7.00H (default 7.00H)");
-  app.add_option("--tz", o.where.tz, "Time zone name in place of --zone, e.g. Asia/Bangkok: the offset in force at noon of the day (of "
-                 "the month's first day) serves for all its clock times");
-  app.add_option("--city", o.where.city,
-                 "A place of the world atlas or the city list, Thai or Latin, in place of --lat, --long and --zone");
-  app.add_option("--country", o.where.country, "Country code narrowing --city, e.g. TH");
+  AddPlaceOptions(app, o.where,
+                  {{}, "the offset in force at noon of the day (of the month's first day) serves for all its clock "
+                       "times", {}, false});
   app.add_option("--lat", o.lat, "Latitude, e.g. 18.47N (default กรุงเทพฯ 13.45N)");
   app.add_option("--long", o.lon, "Longitude, e.g. 98.59E (default กรุงเทพฯ 100.31E)");
   app.add_option("--place", o.place, "Name of the place shown in the text, e.g. เชียงใหม่");
-  app.add_option("--system", o.system,
-                 "System of positions for the ฤกษ์ and the Sun's sign: lahiri (default) or suriyayatra")
-      ->check(CLI::IsMember({"lahiri", "suriyayatra"}));
-  app.add_option("--day-start", o.dayStart,
-                 "Where the astrological day begins: 6am (default), sunrise (the ยาม then split daylight and "
-                 "night into eight equal watches) or midnight")
-      ->check(CLI::IsMember({"6am", "sunrise", "midnight"}));
+  AddSystemOption(app, o.system, "it gives the ฤกษ์ and the Sun's sign");
+  AddDayStartOption(app, o.dayStart, "; from sunrise the ยาม split daylight and night into eight equal watches");
   app.add_option("--native-weekday", o.native,
                  "Mark the วันกาลกิณี of a native born on this astrological weekday: 0 Sunday … 6 Saturday, "
                  "7 Wednesday night")

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "PlaceOptions.h"
 
+#include <CLI/CLI.hpp>
+
 #include <ostream>
+#include <vector>
 
 #include "Atlas.h"
 #include "CityList.h"
 #include "EntryChecks.h"
 #include "EntryZone.h"
 #include "Failure.h"
+#include "PositionSystem.h"
+#include "ThaiCalendar.h"
 
 namespace tavorin::cli {
 namespace {
@@ -45,6 +50,45 @@ const PlaceFinder& Finder() {
 }
 
 }  // namespace
+
+void AddPlaceOptions(CLI::App& app, PlaceOptions& o, const PlaceOptionUse& use) {
+  const std::string p = use.prefix.empty() ? "--" : "--" + use.prefix + "-";
+  const std::string whose = use.prefix.empty() ? "" : " of the " + use.prefix + " chart";
+  app.add_option(p + "tz", o.tz,
+                 "Time zone name" + whose + " in place of " + p + "zone, e.g. Asia/Bangkok or America/Los_Angeles: " +
+                     use.tzTakes);
+  app.add_option(p + "city", o.city,
+                 (use.cityFor.empty() ? std::string("A") : "With " + use.cityFor + ": a") + " place" + whose +
+                     " from the world atlas or the city list, Thai or Latin, in place of " + p + "lat, " + p +
+                     "long and " + p + "zone, e.g. \"Chiang Mai\" or เชียงใหม่");
+  app.add_option(p + "country", o.country, "Country code narrowing " + p + "city, e.g. TH");
+  if (use.later)
+    app.add_flag(p + "later", o.later,
+                 "A local time" + whose +
+                     " that happens twice (clocks turned back) takes the later instant (default: the earlier)");
+}
+
+void AddSystemOption(CLI::App& app, std::string& system, const std::string& use) {
+  std::vector<std::string> keys;
+  for (const PositionSystem s : {PositionSystem::Lahiri, PositionSystem::Suriyayatra})
+    keys.emplace_back(SystemKey(s));
+  app.add_option("--system", system,
+                 "System of positions: lahiri (default; sidereal, Lahiri ayanamsa) or suriyayatra (the traditional "
+                 "Thai reckoning, on Bangkok local mean time, UTC+06:42; its published daily tables are the places "
+                 "at 24:00 of that clock); " +
+                     use + ", e.g. --system suriyayatra")
+      ->check(CLI::IsMember(keys));
+}
+
+void AddDayStartOption(CLI::App& app, std::string& dayStart, const std::string& more) {
+  std::vector<std::string> names;
+  for (const DayStart s : {DayStart::SixAm, DayStart::Sunrise, DayStart::Midnight})
+    names.emplace_back(DayStartName(s));
+  app.add_option("--day-start", dayStart,
+                 "Where the astrological day begins, for the weekday, Wednesday night and the lunar date: "
+                 "6am (default), sunrise or midnight" + more)
+      ->check(CLI::IsMember(names));
+}
 
 int ResolvePlaceOptions(const PlaceOptions& o, const std::string& prefix, PlaceTexts& t,
                         std::optional<ZoneInForce>& zoneInfo, std::ostream& err) {

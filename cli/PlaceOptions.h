@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // --tz, --city, --country and --later of tavorin-chart (and their
 // --transit-* twins): a zone name or a place turned into the entry's zone,
-// latitude and longitude texts.
+// latitude and longitude texts; and the --system and --day-start every
+// command that casts takes.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,10 @@
 #include <string>
 
 #include "ZoneHistory.h"
+
+namespace CLI {
+class App;
+}
 
 namespace tavorin::cli {
 
@@ -23,6 +28,22 @@ struct PlaceOptions {
   // clocks skipped it, the day starts at its first instant that exists.
   bool startOfDay = false;
 };
+
+// How a command declares the options of PlaceOptions.
+struct PlaceOptionUse {
+  std::string prefix;   // "" or "transit": --transit-tz and so on, "of the transit chart"
+  std::string tzTakes;  // which offset of the named zone serves, e.g. "each clock time in the offset in force at its instant"
+  std::string cityFor;  // the command --city serves, when not all: "--lagna-table"
+  bool later = false;   // --later is offered
+};
+// Declares --tz, --city, --country (and --later) with the same help texts
+// in every command.
+void AddPlaceOptions(CLI::App& app, PlaceOptions& options, const PlaceOptionUse& use);
+// --system, lahiri or suriyayatra; use names what the system serves in the
+// command and ends the help.
+void AddSystemOption(CLI::App& app, std::string& system, const std::string& use);
+// --day-start, 6am, sunrise or midnight; more ends the help.
+void AddDayStartOption(CLI::App& app, std::string& dayStart, const std::string& more);
 
 // The entry texts the options give or leave.
 struct PlaceTexts {
