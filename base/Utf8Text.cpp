@@ -70,12 +70,14 @@ std::string CutToChars(std::string_view text, std::size_t maxChars) {
   return CharSlice(text, 0, maxChars);
 }
 
+bool IsThaiMarkAboveOrBelow(char32_t c) {
+  return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
+}
+
 std::size_t DisplayWidth(std::string_view text) {
   std::size_t width = 0;
-  for (char32_t c : ToUtf32(text)) {
-    const bool mark = c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
-    if (!mark) ++width;
-  }
+  for (char32_t c : ToUtf32(text))
+    if (!IsThaiMarkAboveOrBelow(c)) ++width;
   return width;
 }
 

@@ -18,6 +18,9 @@ std::size_t CharCount(std::string_view text);
 std::string CutToChars(std::string_view text, std::size_t maxChars);
 // Characters from..from+count-1 (0-based), like CutToChars on a tail.
 std::string CharSlice(std::string_view text, std::size_t from, std::size_t count);
+// A Thai vowel or tone mark written above or below the letter before it:
+// MAI HAN-AKAT, SARA I … PHINTHU, MAITAIKHU … YAMAKKAN.
+bool IsThaiMarkAboveOrBelow(char32_t c);
 // The width of a text in character cells, for lining texts up in columns:
 // one cell a character, none for the Thai vowels and tone marks that stand
 // above or below the line.

@@ -46,15 +46,13 @@ int RunMonthPageCli(int argc, const char* const* argv, std::ostream& out, std::o
   app.add_option("--page", page, "The PDF file to write, e.g. --page feb.pdf")->required();
   app.add_option("--month", month, "The month, Buddhist Era, e.g. --month 02/2568")->required();
   app.add_option("--zone", zone, "Time zone of the clock times, e.g. 7.00H");
-  app.add_option("--tz", where.tz, "Time zone by name, e.g. Asia/Bangkok");
-  app.add_option("--city", where.city, "A place of the atlas or the city list, e.g. เชียงใหม่");
-  app.add_option("--country", where.country, "Country code narrowing --city, e.g. TH");
+  AddPlaceOptions(app, where,
+                  {{}, "the offset in force on the month's first day serves for all its clock times", {}, false});
   app.add_option("--lat", lat, "Latitude, e.g. 13.45N");
   app.add_option("--long", lon, "Longitude, e.g. 100.30E");
   app.add_option("--place", place, "The place's name on the page");
-  app.add_option("--system", system, "lahiri (default) or suriyayatra")->check(CLI::IsMember({"lahiri", "suriyayatra"}));
-  app.add_option("--day-start", dayStart, "6am (default), sunrise or midnight")
-      ->check(CLI::IsMember({"6am", "sunrise", "midnight"}));
+  AddSystemOption(app, system, "it gives the ฤกษ์ and the Sun's sign");
+  AddDayStartOption(app, dayStart, "");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
