@@ -55,9 +55,8 @@ void DrawInUnits(QPainter& p, const LifePeriods& life, const CivilDate& today,
   p.fillRect(QRectF(0, 0, TimelineWidth, TimelineHeight), Qt::white);
   p.setPen(Qt::black);
   p.setFont(TextFont(14, true));
-  const std::string title =
-      "ดาวเสวยอายุ (" + std::string(PeriodSystemThaiName(life.System)) + ") เกิด " + BuddhistText(life.Birth);
-  p.drawText(QRectF(Left, TitleTop, TimelineWidth - Left - Right, 22), Qt::AlignLeft | Qt::AlignVCenter, Q(title));
+  p.drawText(QRectF(Left, TitleTop, TimelineWidth - Left - Right, 22), Qt::AlignLeft | Qt::AlignVCenter,
+             Q(PeriodsTitle(life)));
   p.setFont(TextFont(13));
   p.drawText(QRectF(Left, TitleTop + 22, TimelineWidth - Left - Right, 22), Qt::AlignLeft | Qt::AlignVCenter,
              Q("วันนี้ " + BuddhistText(today) + ": " + InForceText(life, today)));
