@@ -4,7 +4,6 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <ctime>
 #include <ostream>
 
@@ -55,9 +54,7 @@ std::optional<CivilDate> AtDate(const std::string& text, std::string& problem) {
   problem = DateProblem(text);
   if (!problem.empty()) return std::nullopt;
   // DD/MM/YYYY, checked above.
-  const int day = std::stoi(text.substr(0, 2));
-  const int month = std::stoi(text.substr(3, 2));
-  const int yearBE = std::stoi(text.substr(6));
+  const int day = Digits(text, 0, 2), month = Digits(text, 3, 2), yearBE = Digits(text, 6, 4);
   return CivilDate{ChristianYear(yearBE, month), month, day};
 }
 
@@ -101,7 +98,7 @@ void PrintPeriods(std::ostream& out, const LifePeriods& life, const CivilDate& a
     out << PeriodsJson(life, at).dump(2) << '\n';
     return;
   }
-  out << "ดาวเสวยอายุ (" << PeriodSystemThaiName(life.System) << ") เกิด " << BuddhistText(life.Birth) << '\n';
+  out << PeriodsTitle(life) << '\n';
   out << "วันที่ " << BuddhistText(at) << ": " << InForceText(life, at) << "\n\n";
   out << AlignedColumns(PeriodTableRows(life));
 }

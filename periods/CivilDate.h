@@ -9,7 +9,8 @@
 
 namespace tavorin {
 
-// A date of the Gregorian calendar (Christian year).
+// A civil date (Christian year) in the calendar of its own time, as a
+// chart's date is read: Gregorian from 15 October 1582, Julian before.
 struct CivilDate {
   int Year = 1900;
   int Month = 1;  // 1..12
@@ -17,7 +18,7 @@ struct CivilDate {
   auto operator<=>(const CivilDate&) const = default;
 };
 
-// Days since 1 January 1970 and back.
+// Days since 1 January 1970 and back, on the chart's day count (DayNumber).
 std::int64_t DayCount(const CivilDate& date);
 CivilDate DateOfDayCount(std::int64_t days);
 

@@ -80,22 +80,6 @@ constexpr std::array<StarGroup, 8> AshtottariGroups = {{{Sun, 5, 4},
                                                         {Rahu, 25, 4},
                                                         {Venus, 2, 3}}};
 
-// A span in years as whole years, whole months and days of a 30-day month.
-struct YearsMonthsDays {
-  int Years = 0, Months = 0;
-  std::int64_t Days = 0;
-};
-
-YearsMonthsDays Split(double years) {
-  const double days = years * 360 + DayEpsilon;
-  YearsMonthsDays s;
-  s.Years = static_cast<int>(std::floor(days / 360));
-  const double rest = days - 360.0 * s.Years;
-  s.Months = static_cast<int>(std::floor(rest / 30));
-  s.Days = static_cast<std::int64_t>(std::floor(rest - 30.0 * s.Months));
-  return s;
-}
-
 // The date `years` after (or, negative, before) `from`.
 CivilDate Offset(const CivilDate& from, double years, YearReckoning reckoning) {
   if (reckoning == YearReckoning::SolarDays) {
@@ -103,10 +87,10 @@ CivilDate Offset(const CivilDate& from, double years, YearReckoning reckoning) {
     return AddDays(from, static_cast<std::int64_t>(std::floor(days + (days < 0 ? -DayEpsilon : DayEpsilon))));
   }
   if (years < 0) {
-    const YearsMonthsDays s = Split(-years);
+    const YearsMonthsDays s = SplitYears(-years);
     return AddDays(AddYearsMonths(from, -s.Years, -s.Months), -s.Days);
   }
-  const YearsMonthsDays s = Split(years);
+  const YearsMonthsDays s = SplitYears(years);
   return AddDays(AddYearsMonths(from, s.Years, s.Months), s.Days);
 }
 
@@ -117,6 +101,16 @@ std::size_t PlaceInOrder(const std::vector<int>& order, int planet) {
 }
 
 }  // namespace
+
+YearsMonthsDays SplitYears(double years) {
+  const double days = years * 360 + DayEpsilon;
+  YearsMonthsDays s;
+  s.Years = static_cast<int>(std::floor(days / 360));
+  const double rest = days - 360.0 * s.Years;
+  s.Months = static_cast<int>(std::floor(rest / 30));
+  s.Days = static_cast<std::int64_t>(std::floor(rest - 30.0 * s.Months));
+  return s;
+}
 
 std::string_view PeriodSystemKey(PeriodSystem system) {
   switch (system) {
@@ -205,7 +199,7 @@ LifePeriods ComputeLifePeriods(const BirthMoment& birth, const PeriodOptions& op
       const int q = order[(at + k) % order.size()];
       const double length = years * table.Years[static_cast<std::size_t>(q)] / table.Cycle;
       SubPeriod s{q, Offset(from, within, options.Reckoning),
-                  k + 1 == order.size() ? p.End : Offset(from, within + length, options.Reckoning)};
+                  k + 1 == order.size() ? p.End : Offset(from, within + length, options.Reckoning), length};
       within += length;
       if (p.End < s.End) s.End = p.End;
       if (s.End <= birth.Date || s.End <= s.Start) continue;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,7 @@ BirthMoment BirthOf(const TChartWin& natal, const ThaiChartFacts& facts);
 struct SubPeriod {
   int Planet = 0;  // body index (Sun = 3 …)
   CivilDate Start, End;
+  double Years = 0;  // its full length in years
 };
 
 struct Period {
@@ -69,6 +71,14 @@ struct LifePeriods {
   double Balance = 0;
   std::vector<Period> Periods;  // from birth, at least one whole cycle
 };
+
+// A span in years as whole years, whole months and whole days of a 30-day
+// month (ปี-เดือน-วัน), the days rounded down.
+struct YearsMonthsDays {
+  int Years = 0, Months = 0;
+  std::int64_t Days = 0;
+};
+YearsMonthsDays SplitYears(double years);
 
 // The years each planet serves, by body index; 0 for one that serves none.
 double PeriodYears(PeriodSystem system, int planet);

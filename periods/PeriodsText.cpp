@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "PeriodsText.h"
 
-#include <cmath>
-
 #include "Calpl.h"
 
 namespace tavorin {
@@ -14,19 +12,16 @@ std::string Name(int planet) { return std::string(BodyNames[static_cast<std::siz
 }  // namespace
 
 std::string SpanText(double years) {
-  const double days = std::floor(years * 360 + 1e-6);
-  const int y = static_cast<int>(days / 360);
-  const int m = static_cast<int>((days - 360.0 * y) / 30);
-  const int d = static_cast<int>(days - 360.0 * y - 30.0 * m);
+  const YearsMonthsDays span = SplitYears(years);
   std::string s;
-  auto part = [&s](int n, const char* unit) {
+  auto part = [&s](std::int64_t n, const char* unit) {
     if (n == 0) return;
     if (!s.empty()) s += ' ';
     s += std::to_string(n) + ' ' + unit;
   };
-  part(y, "ปี");
-  part(m, "เดือน");
-  part(d, "วัน");
+  part(span.Years, "ปี");
+  part(span.Months, "เดือน");
+  part(span.Days, "วัน");
   return s.empty() ? "0 วัน" : s;
 }
 
@@ -37,9 +32,13 @@ std::vector<std::vector<std::string>> PeriodTableRows(const LifePeriods& life) {
                     std::to_string(p.AgeFrom) + "-" + std::to_string(p.AgeTo) + " ปี", SpanText(p.Years)});
     for (const auto& s : p.Sub)
       rows.push_back({"  แทรก " + Name(s.Planet), BuddhistText(s.Start), BuddhistText(s.End), "",
-                      SpanText(p.Years * PeriodYears(life.System, s.Planet) / life.CycleYears)});
+                      SpanText(s.Years)});
   }
   return rows;
+}
+
+std::string PeriodsTitle(const LifePeriods& life) {
+  return "ดาวเสวยอายุ (" + std::string(PeriodSystemThaiName(life.System)) + ") เกิด " + BuddhistText(life.Birth);
 }
 
 std::string InForceText(const LifePeriods& life, const CivilDate& date) {

@@ -18,7 +18,10 @@ std::string SpanText(double years);
 // ages, length) followed by its sub-periods, indented, with their dates.
 std::vector<std::vector<std::string>> PeriodTableRows(const LifePeriods& life);
 
-// "ดาวเสวยอายุ อังคาร (17/12/2563 – 17/12/2571) ดาวแทรก พุธ ถึง 27/04/2570"
+// "ดาวเสวยอายุ (มหาทักษา) เกิด 01/01/2568": the system and the birth date.
+std::string PeriodsTitle(const LifePeriods& life);
+
+// "ดาวเสวยอายุ อังคาร (17/12/2563 - 17/12/2571) ดาวแทรก พุธ ถึง 27/04/2570"
 // for the date, or a note that the date is outside the periods.
 std::string InForceText(const LifePeriods& life, const CivilDate& date);
 

@@ -3,16 +3,13 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QSaveFile>
-#include <QSvgGenerator>
-#include <QFileInfo>
 #include <algorithm>
 #include <stdexcept>
 
 #include "Calpl.h"
-#include "Failure.h"
 #include "FormFonts.h"
 #include "PeriodsText.h"
+#include "Pictures.h"
 
 namespace tavorin {
 
@@ -43,21 +40,13 @@ void CentredIfFits(QPainter& p, const QRectF& box, const QString& text) {
   p.setFont(font);
 }
 
-[[noreturn]] void CannotCreate(const QString& path) {
-  FailureInfo info;
-  info.kind = FailureKind::FileCreate;
-  info.file = path.toStdString();
-  throw Failure(std::move(info));
-}
-
 void DrawInUnits(QPainter& p, const LifePeriods& life, const CivilDate& today,
                  const std::optional<CivilDate>& transit) {
   p.fillRect(QRectF(0, 0, TimelineWidth, TimelineHeight), Qt::white);
   p.setPen(Qt::black);
   p.setFont(TextFont(14, true));
-  const std::string title =
-      "ดาวเสวยอายุ (" + std::string(PeriodSystemThaiName(life.System)) + ") เกิด " + BuddhistText(life.Birth);
-  p.drawText(QRectF(Left, TitleTop, TimelineWidth - Left - Right, 22), Qt::AlignLeft | Qt::AlignVCenter, Q(title));
+  p.drawText(QRectF(Left, TitleTop, TimelineWidth - Left - Right, 22), Qt::AlignLeft | Qt::AlignVCenter,
+             Q(PeriodsTitle(life)));
   p.setFont(TextFont(13));
   p.drawText(QRectF(Left, TitleTop + 22, TimelineWidth - Left - Right, 22), Qt::AlignLeft | Qt::AlignVCenter,
              Q("วันนี้ " + BuddhistText(today) + ": " + InForceText(life, today)));
@@ -155,43 +144,27 @@ void DrawPeriodsTimeline(QPainter& p, const QRectF& area, const LifePeriods& lif
 
 QImage PeriodsTimelinePicture(const LifePeriods& life, const CivilDate& today,
                               const std::optional<CivilDate>& transit, int scale) {
-  QImage picture(TimelineWidth * scale, TimelineHeight * scale, QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  QPainter p(&picture);
-  DrawPeriodsTimeline(p, QRectF(0, 0, picture.width(), picture.height()), life, today, transit);
-  return picture;
+  const QSize size(TimelineWidth * scale, TimelineHeight * scale);
+  return PaintedPicture(
+      size, [&](QPainter& p) { DrawPeriodsTimeline(p, QRectF(QPointF(0, 0), size), life, today, transit); });
 }
 
 void WritePeriodsFile(const QString& path, const LifePeriods& life, const CivilDate& today,
                       const std::optional<CivilDate>& transit, int scale) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix != "png" && suffix != "svg") throw std::invalid_argument("not a .png or .svg name: " + path.toStdString());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) CannotCreate(path);
-  bool written = false;
-  if (suffix == "png") {
-    written = PeriodsTimelinePicture(life, today, transit, scale).convertToFormat(QImage::Format_RGB888).save(&file, "PNG");
-  } else {
-    const int width = TimelineWidth * scale, height = TimelineHeight * scale;
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(QSize(width, height));
-    svg.setViewBox(QRect(0, 0, width, height));
-    svg.setResolution(96);
-    svg.setTitle("Tavorin");
-    QPainter p;
-    if (p.begin(&svg)) {
-      DrawPeriodsTimeline(p, QRectF(0, 0, width, height), life, today, transit);
-      written = p.end();
-    }
-  }
-  if (!written || !file.commit()) CannotCreate(path);
+  const auto format = PictureFormatOf(path);
+  if (format != PictureFormat::Png && format != PictureFormat::Svg)
+    throw std::invalid_argument("not a .png or .svg name: " + path.toStdString());
+  const QSize size(TimelineWidth * scale, TimelineHeight * scale);
+  WritePictureFile(path, *format, size, [&](QPainter& p) {
+    DrawPeriodsTimeline(p, QRectF(QPointF(0, 0), size), life, today, transit);
+  });
 }
 
 void PaintPeriodsPage(QPainter& p, const QRectF& area, const LifePeriods& life, const CivilDate& today,
                       const std::optional<CivilDate>& transit) {
   const double scale = area.width() / TimelineWidth;
-  DrawPeriodsTimeline(p, QRectF(area.topLeft(), QSizeF(area.width(), TimelineHeight * scale)), life, today, transit);
+  DrawPeriodsTimeline(p, QRectF(area.topLeft(), QSizeF(area.width(), TimelineHeight * scale)), life, today,
+                      transit);
   // The table below in as many columns as it takes to fit the page's height.
   const auto rows = PeriodTableRows(life);
   p.save();

@@ -27,9 +27,8 @@ void DrawPeriodsTimeline(QPainter& painter, const QRectF& area, const LifePeriod
 QImage PeriodsTimelinePicture(const LifePeriods& life, const CivilDate& today,
                               const std::optional<CivilDate>& transit, int scale = 1);
 
-// Writes the timeline as .png or .svg (by the extension); replaced whole or
-// not at all; throws a Failure (FileCreate) when it cannot be written and
-// std::invalid_argument for another extension.
+// Writes the timeline as .png or .svg (by the extension) as
+// WritePictureFile does; throws std::invalid_argument for another extension.
 void WritePeriodsFile(const QString& path, const LifePeriods& life, const CivilDate& today,
                       const std::optional<CivilDate>& transit, int scale = 1);
 

@@ -65,13 +65,21 @@ void PaintWheels(QPainter& p, const TChartWin& natal, const TChartWin& transit) 
 
 }  // namespace
 
-QImage WheelPicture(const TChartWin& natal, const TChartWin& transit, int scale) {
-  QImage picture(WheelPictureWidth * scale, WheelPictureHeight * scale, QImage::Format_RGB32);
+QImage PaintedPicture(QSize size, const std::function<void(QPainter&)>& paint) {
+  QImage picture(size, QImage::Format_RGB32);
   picture.fill(Qt::white);
-  QPainter p(&picture);
-  p.scale(scale, scale);
-  PaintWheels(p, natal, transit);
+  {
+    QPainter p(&picture);
+    paint(p);
+  }
   return picture;
+}
+
+QImage WheelPicture(const TChartWin& natal, const TChartWin& transit, int scale) {
+  return PaintedPicture(QSize(WheelPictureWidth * scale, WheelPictureHeight * scale), [&](QPainter& p) {
+    p.scale(scale, scale);
+    PaintWheels(p, natal, transit);
+  });
 }
 
 std::optional<PictureFormat> PictureFormatOf(const QString& path) {
@@ -83,34 +91,32 @@ std::optional<PictureFormat> PictureFormatOf(const QString& path) {
   return std::nullopt;
 }
 
-void WriteWheelFile(const QString& path, const TChartWin& natal, const TChartWin& transit, int scale) {
-  const auto format = PictureFormatOf(path);
-  if (!format) throw std::invalid_argument("not a picture file name: " + path.toStdString());
-  const int width = WheelPictureWidth * scale, height = WheelPictureHeight * scale;
-  switch (*format) {
+void WritePictureFile(const QString& path, PictureFormat format, QSize size,
+                      const std::function<void(QPainter&)>& paint) {
+  const auto drawOn = [&paint](QPaintDevice& device) {
+    QPainter p;
+    if (!p.begin(&device)) return false;
+    paint(p);
+    return p.end();
+  };
+  switch (format) {
     case PictureFormat::Bmp:
-      WriteBitmapFile(WheelPicture(natal, transit, scale), path);
+      WriteBitmapFile(PaintedPicture(size, paint), path);
       return;
     case PictureFormat::Png:
       WriteWhole(path, [&](QIODevice& file) {
-        return WheelPicture(natal, transit, scale)
-            .convertToFormat(QImage::Format_RGB888)
-            .save(&file, "PNG");
+        return PaintedPicture(size, paint).convertToFormat(QImage::Format_RGB888).save(&file, "PNG");
       });
       return;
     case PictureFormat::Svg:
       WriteWhole(path, [&](QIODevice& file) {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
-        svg.setSize(QSize(width, height));
-        svg.setViewBox(QRect(0, 0, width, height));
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setResolution(PictureDpi);
         svg.setTitle("Tavorin");
-        QPainter p;
-        if (!p.begin(&svg)) return false;
-        p.scale(scale, scale);
-        PaintWheels(p, natal, transit);
-        return p.end();
+        return drawOn(svg);
       });
       return;
     case PictureFormat::Pdf:
@@ -120,17 +126,23 @@ void WriteWheelFile(const QString& path, const TChartWin& natal, const TChartWin
         pdf.setCreator("Tavorin");
         pdf.setResolution(PictureDpi);
         // A page the picture's size: 96 pixels are 72 points.
-        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(width * 72.0 / PictureDpi, height * 72.0 / PictureDpi),
-                                                QPageSize::Point, QString(), QPageSize::ExactMatch),
+        const QSizeF points = QSizeF(size) * 72.0 / PictureDpi;
+        pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                       QPageLayout::Portrait, QMarginsF()));
-        QPainter p;
-        if (!p.begin(&pdf)) return false;
-        p.scale(scale, scale);
-        PaintWheels(p, natal, transit);
-        return p.end();
+        return drawOn(pdf);
       });
       return;
   }
+}
+
+void WriteWheelFile(const QString& path, const TChartWin& natal, const TChartWin& transit, int scale) {
+  const auto format = PictureFormatOf(path);
+  if (!format) throw std::invalid_argument("not a picture file name: " + path.toStdString());
+  const QSize size(WheelPictureWidth * scale, WheelPictureHeight * scale);
+  WritePictureFile(path, *format, size, [&](QPainter& p) {
+    p.scale(scale, scale);
+    PaintWheels(p, natal, transit);
+  });
 }
 
 void WritePagesPdf(const QString& path, const TChartWin& natal, const TChartWin& transit,

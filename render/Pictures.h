@@ -27,18 +27,27 @@ namespace tavorin {
 // picture pixel for pixel.
 QImage WheelPicture(const TChartWin& natal, const TChartWin& transit, int scale = 1);
 
+// A white picture of `size` pixels with what `paint` draws on it.
+QImage PaintedPicture(QSize size, const std::function<void(QPainter&)>& paint);
+
 enum class PictureFormat { Bmp, Png, Svg, Pdf };
 
 // The format a file name's extension asks for (case ignored), if any.
 std::optional<PictureFormat> PictureFormatOf(const QString& path);
 
+// Writes a picture of `size` pixels, what `paint` draws, in `format`: BMP
+// as the window saves it (24 bits a pixel) and PNG with the same pixels,
+// both white under the drawing (PaintedPicture); SVG and PDF as vector
+// drawings whose texts stay text, on a page the picture's size at 96 dots
+// an inch. The file is replaced whole or not at all; throws a Failure
+// (FileCreate) when it cannot be written.
+void WritePictureFile(const QString& path, PictureFormat format, QSize size,
+                      const std::function<void(QPainter&)>& paint);
+
 // Writes the wheel picture of the two charts (an uncast chart shows an
-// empty wheel) in the format of the path's extension: BMP as the window
-// saves it (24 bits a pixel), PNG with the same pixels, SVG and PDF as
-// vector drawings whose symbols stay text, on a page the picture's size at
-// 96 dots an inch. The file is replaced whole or not at all; throws a
-// Failure (FileCreate) when it cannot be written and std::invalid_argument
-// for an extension that is none of these.
+// empty wheel) in the format of the path's extension, as WritePictureFile
+// does; throws std::invalid_argument for an extension that is none of the
+// four.
 void WriteWheelFile(const QString& path, const TChartWin& natal, const TChartWin& transit, int scale = 1);
 
 // Writes the two printed pages, the chart page and the positions page, as

@@ -27,6 +27,11 @@ TEST(CivilDate, AddsYearsMonthsThenDays) {
       {"days across February of a leap year", {2024, 2, 27}, 0, 0, 3, {2024, 3, 1}},
       {"days across a century year that is not leap", {2100, 2, 27}, 0, 0, 3, {2100, 3, 2}},
       {"back over a month end", {2024, 3, 31}, 0, -1, 0, {2024, 2, 29}},
+      // Before the reform a date is Julian, as the chart reads it: 1500 is a
+      // Julian leap year, and Thursday 4 October 1582 was followed by Friday
+      // 15 October (the bull Inter gravissimas of 1582).
+      {"31 Jan 1500 + 1 month, a Julian leap year", {1500, 1, 31}, 0, 1, 0, {1500, 2, 29}},
+      {"days across the Gregorian reform", {1582, 10, 4}, 0, 0, 1, {1582, 10, 15}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AddDays(AddYearsMonths(c.from, c.years, c.months), c.days), c.expected) << c.name;
