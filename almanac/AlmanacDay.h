@@ -179,9 +179,16 @@ struct AlmanacDay {
 AlmanacDay AlmanacDayOf(Ephelon& eph, std::int64_t jdn, const AlmanacDaySettings& settings);
 // The days of a civil month (Buddhist Era year).
 std::vector<AlmanacDay> AlmanacMonth(Ephelon& eph, int month, int yearBE, const AlmanacDaySettings& settings);
-// The JDN of a civil date of the Buddhist Era (Julian before 15 October
-// 1582, as a cast reads dates).
+// The JDN of a civil date of the Buddhist Era, read as a cast reads dates:
+// the era rule (until 1940 the Buddhist year began on 1 April, so January
+// to March of B.E. 2482 are those of 1940), Julian before 15 October 1582.
 std::int64_t JdnOfCivilDate(int day, int month, int yearBE);
+// The JDN of a civil month's first day and its number of days.
+struct CivilMonthSpan {
+  std::int64_t FirstJdn = 0;
+  int Days = 30;
+};
+CivilMonthSpan CivilMonthOf(int month, int yearBE);
 
 // The ฤกษ์ the Moon occupies at an instant, in the system.
 MansionMoment MansionAtInstant(Ephelon& eph, double jdUt, PositionSystem system);

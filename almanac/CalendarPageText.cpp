@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "CalendarPageText.h"
 
-#include <cstdio>
-
 #include "Calpl.h"
 #include "EraReckoning.h"
 
 namespace tavorin {
 
 namespace {
-
-constexpr std::int64_t JdnOfDayNumber = 2415020;  // DayNumber 1 = 1 January 1900 = JDN 2415021
 
 std::string Join(const std::vector<std::string>& parts, std::string_view between) {
   std::string out;
@@ -122,12 +118,10 @@ std::vector<std::string> CalendarDayLines(const AlmanacDay& day, const AlmanacDa
 }
 
 MonthGridShape MonthGridShapeOf(int month, int yearBE) {
-  const int yearCE = ChristianYear(yearBE, month);
-  const int next = month == 12 ? DayNumber(1, 1, yearCE + 1) : DayNumber(1, month + 1, yearCE);
-  const int first = DayNumber(1, month, yearCE);
+  const CivilMonthSpan span = CivilMonthOf(month, yearBE);
   MonthGridShape s;
-  s.Days = next - first;
-  s.FirstColumn = WeekdayOfDay(first + JdnOfDayNumber);
+  s.Days = span.Days;
+  s.FirstColumn = WeekdayOfDay(span.FirstJdn);
   s.Rows = (s.FirstColumn + s.Days + 6) / 7;
   return s;
 }

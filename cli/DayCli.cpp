@@ -40,7 +40,7 @@ std::string_view YearTypeKey(LunarYearType type) {
 
 json DayJson(const AlmanacDay& d) {
   char iso[48];
-  std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", d.YearBE - 543, d.Month, d.Day);
+  std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", ChristianYear(d.YearBE, d.Month), d.Month, d.Day);
   json j;
   j["date"] = iso;
   j["weekday"] = d.Weekday;

@@ -53,6 +53,16 @@ TEST(DayCli, ADayAsJsonHasExactlyTheCalendarsKeys) {
   EXPECT_EQ(sunrise.substr(0, 3), "06:");
 }
 
+// B.E. 2482 ran from April 1939 to March 1940, so its February has the
+// leap day of 1940, a Thursday.
+TEST(DayCli, ADayBeforeB_E_2484IsReadByTheEraRule) {
+  const auto r = RunCliWith({"--day", "29/02/2482", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json d = json::parse(r.out);
+  EXPECT_EQ(d["date"], "1940-02-29");
+  EXPECT_EQ(d["weekday"], 4);
+}
+
 TEST(DayCli, AMonthListsItsDaysAndMarksTheNativesKalakini) {
   const auto r = RunCliWith({"--month", "02/2567", "--json", "--native-weekday", "0"});
   ASSERT_EQ(r.status, 0) << r.err;
