@@ -138,6 +138,9 @@ struct YamTable {
   std::array<YamWatch, 8> Day{};
   std::array<YamWatch, 8> Night{};
 };
+// The clock a watch starts at, "HH:MM": a night watch after midnight on
+// the next day's clock ("00:00", not "24:00").
+std::string WatchClockText(const YamWatch& watch);
 // The ยามอัฏฐกาล of a civil weekday (0 = อาทิตย์ … 6): by clock from
 // 06.00 and 18.00, or, when sunrise and sunset are given (minutes), the
 // daylight and the night split into eight equal watches each.
@@ -212,6 +215,9 @@ std::string CivilDateText(const AlmanacDay& day);
 std::string KalayogaLine(KalayogaKind kind, const KalayogaBase& base);
 // "06:12–13:40 ฤกษ์ที่ 12 อุตรผัคคุณี หมวดโจโร ฉินฤกษ์".
 std::string MansionLine(const MansionEntry& entry);
+
+// The texts with `between` between each two.
+std::string JoinTexts(const std::vector<std::string>& parts, std::string_view between);
 
 // "HH:MM" of a minute count: 1440 is "24:00", later minutes wrap to the
 // next day's clock.

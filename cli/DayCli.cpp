@@ -82,7 +82,7 @@ json DayJson(const AlmanacDay& d) {
   const auto watches = [](const std::array<YamWatch, 8>& ws) {
     json list = json::array();
     for (const YamWatch& w : ws)
-      list.push_back({{"start", ClockText(w.StartMinute % 1440)}, {"planet", w.Planet}, {"name", w.Name}});
+      list.push_back({{"start", WatchClockText(w)}, {"planet", w.Planet}, {"name", w.Name}});
     return list;
   };
   j["yam"] = {{"day", watches(d.Yam.Day)}, {"night", watches(d.Yam.Night)}};
