@@ -171,7 +171,15 @@ std::optional<int> MinuteOf(const std::optional<double>& jd, double midnightUt) 
 }  // namespace
 
 std::int64_t JdnOfCivilDate(int day, int month, int yearBE) {
-  return DayNumber(day, month, yearBE - 543) + DayNumberToJdn;
+  return DayNumber(day, month, ChristianYear(yearBE, month)) + DayNumberToJdn;
+}
+
+CivilMonthSpan CivilMonthOf(int month, int yearBE) {
+  const int yearCE = ChristianYear(yearBE, month);
+  const int first = DayNumber(1, month, yearCE);
+  const int next = month == 12 ? DayNumber(1, 1, yearCE + 1) : DayNumber(1, month + 1, yearCE);
+  // October 1582 lost ten days to the reform: the count simply runs on.
+  return {first + DayNumberToJdn, next - first};
 }
 
 MansionMoment MansionAtInstant(Ephelon& eph, double jdUt, PositionSystem system) {
@@ -185,7 +193,7 @@ AlmanacDay AlmanacDayOf(Ephelon& eph, std::int64_t jdn, const AlmanacDaySettings
   const CivilDay civil = DateOfDayNumber(jdn - DayNumberToJdn);
   day.Day = civil.day;
   day.Month = civil.month;
-  day.YearBE = civil.year + 543;
+  day.YearBE = BuddhistYear(civil.year, civil.month);
   day.Weekday = WeekdayOfDay(jdn);
   if (s.Start == DayStart::Midnight) {
     day.AstroWeekday = day.Weekday;
@@ -241,12 +249,10 @@ AlmanacDay AlmanacDayOf(Ephelon& eph, std::int64_t jdn, const AlmanacDaySettings
 }
 
 std::vector<AlmanacDay> AlmanacMonth(Ephelon& eph, int month, int yearBE, const AlmanacDaySettings& settings) {
-  const std::int64_t first = JdnOfCivilDate(1, month, yearBE);
-  const std::int64_t next = month == 12 ? JdnOfCivilDate(1, 1, yearBE + 1) : JdnOfCivilDate(1, month + 1, yearBE);
-  // October 1582 lost ten days to the reform: the count simply runs on.
+  const CivilMonthSpan span = CivilMonthOf(month, yearBE);
   std::vector<AlmanacDay> days;
-  days.reserve(static_cast<std::size_t>(next - first));
-  for (std::int64_t d = first; d < next; ++d) days.push_back(AlmanacDayOf(eph, d, settings));
+  days.reserve(static_cast<std::size_t>(span.Days));
+  for (int d = 0; d < span.Days; ++d) days.push_back(AlmanacDayOf(eph, span.FirstJdn + d, settings));
   return days;
 }
 

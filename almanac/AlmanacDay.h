@@ -138,6 +138,9 @@ struct YamTable {
   std::array<YamWatch, 8> Day{};
   std::array<YamWatch, 8> Night{};
 };
+// The clock a watch starts at, "HH:MM": a night watch after midnight on
+// the next day's clock ("00:00", not "24:00").
+std::string WatchClockText(const YamWatch& watch);
 // The ยามอัฏฐกาล of a civil weekday (0 = อาทิตย์ … 6): by clock from
 // 06.00 and 18.00, or, when sunrise and sunset are given (minutes), the
 // daylight and the night split into eight equal watches each.
@@ -179,9 +182,16 @@ struct AlmanacDay {
 AlmanacDay AlmanacDayOf(Ephelon& eph, std::int64_t jdn, const AlmanacDaySettings& settings);
 // The days of a civil month (Buddhist Era year).
 std::vector<AlmanacDay> AlmanacMonth(Ephelon& eph, int month, int yearBE, const AlmanacDaySettings& settings);
-// The JDN of a civil date of the Buddhist Era (Julian before 15 October
-// 1582, as a cast reads dates).
+// The JDN of a civil date of the Buddhist Era, read as a cast reads dates:
+// the era rule (until 1940 the Buddhist year began on 1 April, so January
+// to March of B.E. 2482 are those of 1940), Julian before 15 October 1582.
 std::int64_t JdnOfCivilDate(int day, int month, int yearBE);
+// The JDN of a civil month's first day and its number of days.
+struct CivilMonthSpan {
+  std::int64_t FirstJdn = 0;
+  int Days = 30;
+};
+CivilMonthSpan CivilMonthOf(int month, int yearBE);
 
 // The ฤกษ์ the Moon occupies at an instant, in the system.
 MansionMoment MansionAtInstant(Ephelon& eph, double jdUt, PositionSystem system);
@@ -205,6 +215,9 @@ std::string CivilDateText(const AlmanacDay& day);
 std::string KalayogaLine(KalayogaKind kind, const KalayogaBase& base);
 // "06:12–13:40 ฤกษ์ที่ 12 อุตรผัคคุณี หมวดโจโร ฉินฤกษ์".
 std::string MansionLine(const MansionEntry& entry);
+
+// The texts with `between` between each two.
+std::string JoinTexts(const std::vector<std::string>& parts, std::string_view between);
 
 // "HH:MM" of a minute count: 1440 is "24:00", later minutes wrap to the
 // next day's clock.

@@ -1,25 +1,12 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "CalendarPageText.h"
 
-#include <cstdio>
-
 #include "Calpl.h"
 #include "EraReckoning.h"
 
 namespace tavorin {
 
 namespace {
-
-constexpr std::int64_t JdnOfDayNumber = 2415020;  // DayNumber 1 = 1 January 1900 = JDN 2415021
-
-std::string Join(const std::vector<std::string>& parts, std::string_view between) {
-  std::string out;
-  for (const auto& p : parts) {
-    if (!out.empty()) out += between;
-    out += p;
-  }
-  return out;
-}
 
 // The planets 1 … 7 of the ยาม tables and the กาลโยค weekdays.
 std::string_view PlanetName(int planet) { return BodyNames[static_cast<std::size_t>(planet + 2)]; }
@@ -32,8 +19,8 @@ std::string TithiText(int tithi) {
 std::string YamLine(const char* title, const std::array<YamWatch, 8>& watches) {
   std::vector<std::string> parts;
   for (const auto& w : watches)
-    parts.push_back(ClockText(w.StartMinute) + " " + std::string(w.Name) + " (" + std::string(PlanetName(w.Planet)) + ")");
-  return std::string(title) + Join(parts, ", ");
+    parts.push_back(WatchClockText(w) + " " + std::string(w.Name) + " (" + std::string(PlanetName(w.Planet)) + ")");
+  return std::string(title) + JoinTexts(parts, ", ");
 }
 
 }  // namespace
@@ -89,7 +76,7 @@ std::vector<std::string> CalendarDayLines(const AlmanacDay& day, const AlmanacDa
   std::vector<std::string> holy;
   if (day.HolyDay) holy.emplace_back("วันพระ");
   for (Observance o : day.Observances) holy.emplace_back(ObservanceThaiName(o));
-  if (!holy.empty()) lines.push_back(Join(holy, ", "));
+  if (!holy.empty()) lines.push_back(JoinTexts(holy, ", "));
   if (day.ThaloengSokJd) {
     const double local = *day.ThaloengSokJd + 0.5 + settings.ZoneHours / 24.0;
     const int minute = static_cast<int>((local - static_cast<double>(static_cast<std::int64_t>(local))) * 1440.0);
@@ -99,7 +86,7 @@ std::vector<std::string> CalendarDayLines(const AlmanacDay& day, const AlmanacDa
                   " น. ตก " + (day.SunsetMinute ? ClockText(*day.SunsetMinute) : std::string("—")) + " น.");
   std::vector<std::string> marks;
   for (DayMark m : day.Marks) marks.emplace_back(DayMarkThaiName(m));
-  lines.push_back("ฤกษ์ยามของวัน: " + (marks.empty() ? std::string("—") : Join(marks, ", ")));
+  lines.push_back("ฤกษ์ยามของวัน: " + (marks.empty() ? std::string("—") : JoinTexts(marks, ", ")));
   lines.push_back("ฤกษ์บน (" + std::string(SystemThaiName(settings.System)) + "):");
   for (const auto& e : day.Mansions) {
     const std::string when = e.EnteredToday ? "เข้า " + ClockText(e.FromMinute) : "ตั้งแต่ต้นวัน";
@@ -122,12 +109,10 @@ std::vector<std::string> CalendarDayLines(const AlmanacDay& day, const AlmanacDa
 }
 
 MonthGridShape MonthGridShapeOf(int month, int yearBE) {
-  const int yearCE = ChristianYear(yearBE, month);
-  const int next = month == 12 ? DayNumber(1, 1, yearCE + 1) : DayNumber(1, month + 1, yearCE);
-  const int first = DayNumber(1, month, yearCE);
+  const CivilMonthSpan span = CivilMonthOf(month, yearBE);
   MonthGridShape s;
-  s.Days = next - first;
-  s.FirstColumn = WeekdayOfDay(first + JdnOfDayNumber);
+  s.Days = span.Days;
+  s.FirstColumn = WeekdayOfDay(span.FirstJdn);
   s.Rows = (s.FirstColumn + s.Days + 6) / 7;
   return s;
 }

@@ -298,6 +298,8 @@ YamTable YamOfWeekday(int weekday, std::optional<int> sunriseMinute, std::option
   return t;
 }
 
+std::string WatchClockText(const YamWatch& watch) { return ClockText(watch.StartMinute % 1440); }
+
 // ------------------------------------------------------------ กาลกิณี
 int KalakiniWeekday(int birthWeekday) {
   const int ruler = WeekdayPlanet(birthWeekday);

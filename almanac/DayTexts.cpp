@@ -6,22 +6,22 @@
 namespace tavorin {
 namespace {
 
-std::string Joined(const std::vector<std::string>& parts, const char* sep) {
+std::string YamLine(const char* title, const std::array<YamWatch, 8>& watches) {
+  std::vector<std::string> parts;
+  for (const auto& w : watches) parts.push_back(WatchClockText(w) + " " + std::string(w.Name));
+  return std::string(title) + " " + JoinTexts(parts, ", ");
+}
+
+}  // namespace
+
+std::string JoinTexts(const std::vector<std::string>& parts, std::string_view between) {
   std::string s;
   for (const auto& p : parts) {
-    if (!s.empty()) s += sep;
+    if (!s.empty()) s += between;
     s += p;
   }
   return s;
 }
-
-std::string YamLine(const char* title, const std::array<YamWatch, 8>& watches) {
-  std::vector<std::string> parts;
-  for (const auto& w : watches) parts.push_back(ClockText(w.StartMinute % 1440) + " " + std::string(w.Name));
-  return std::string(title) + " " + Joined(parts, ", ");
-}
-
-}  // namespace
 
 std::string CivilDateText(const AlmanacDay& day) {
   return "วัน" + std::string(WeekdayNames[static_cast<std::size_t>(day.Weekday)]) + "ที่ " + std::to_string(day.Day) +
@@ -47,7 +47,7 @@ std::vector<std::string> AlmanacDayLines(const AlmanacDay& day) {
   if (!day.Observances.empty()) {
     std::vector<std::string> names;
     for (const Observance o : day.Observances) names.emplace_back(ObservanceThaiName(o));
-    lines.push_back("วันสำคัญ " + Joined(names, ", "));
+    lines.push_back("วันสำคัญ " + JoinTexts(names, ", "));
   }
   if (!day.ThaloengSokClock.empty())
     lines.push_back("เถลิงศก จ.ศ. " + std::to_string(day.YearKalayoga.CsYear) + " เวลา " + day.ThaloengSokClock +
@@ -60,7 +60,7 @@ std::vector<std::string> AlmanacDayLines(const AlmanacDay& day) {
   for (const KalayogaKind k : KalayogaKinds) lines.push_back("  " + KalayogaLine(k, day.YearKalayoga[k]));
   std::vector<std::string> marks;
   for (const DayMark m : day.Marks) marks.emplace_back(DayMarkThaiName(m));
-  lines.push_back("วันและดิถี " + (marks.empty() ? std::string("-") : Joined(marks, ", ")));
+  lines.push_back("วันและดิถี " + (marks.empty() ? std::string("-") : JoinTexts(marks, ", ")));
   lines.push_back("ฤกษ์บน");
   for (const auto& e : day.Mansions) lines.push_back("  " + MansionLine(e));
   lines.push_back(YamLine("ยามกลางวัน", day.Yam.Day));
@@ -75,7 +75,7 @@ std::string AlmanacMonthLine(const AlmanacDay& day) {
   for (const Observance o : day.Observances) s += " " + std::string(ObservanceThaiName(o));
   std::vector<std::string> marks;
   for (const DayMark m : day.Marks) marks.emplace_back(DayMarkShortName(m));
-  if (!marks.empty()) s += " | " + Joined(marks, " ");
+  if (!marks.empty()) s += " | " + JoinTexts(marks, " ");
   return s;
 }
 

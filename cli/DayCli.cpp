@@ -40,7 +40,7 @@ std::string_view YearTypeKey(LunarYearType type) {
 
 json DayJson(const AlmanacDay& d) {
   char iso[48];
-  std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", d.YearBE - 543, d.Month, d.Day);
+  std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", ChristianYear(d.YearBE, d.Month), d.Month, d.Day);
   json j;
   j["date"] = iso;
   j["weekday"] = d.Weekday;
@@ -82,21 +82,63 @@ json DayJson(const AlmanacDay& d) {
   const auto watches = [](const std::array<YamWatch, 8>& ws) {
     json list = json::array();
     for (const YamWatch& w : ws)
-      list.push_back({{"start", ClockText(w.StartMinute % 1440)}, {"planet", w.Planet}, {"name", w.Name}});
+      list.push_back({{"start", WatchClockText(w)}, {"planet", w.Planet}, {"name", w.Name}});
     return list;
   };
   j["yam"] = {{"day", watches(d.Yam.Day)}, {"night", watches(d.Yam.Night)}};
   return j;
 }
 
-// "MM/YYYY" to "01/MM/YYYY", or empty when it is not of that form.
-std::string FirstOfMonth(const std::string& text) {
-  const auto slash = text.find('/');
+}  // namespace
+
+std::string FirstDayOfMonth(const std::string& month) {
+  const auto slash = month.find('/');
   if (slash == std::string::npos || slash == 0 || slash > 2) return {};
-  return "01/" + std::string(slash == 1 ? "0" : "") + text;
+  std::string first = "01/" + std::string(slash == 1 ? "0" : "") + month;
+  return DateProblem(first).empty() ? first : std::string();
 }
 
-}  // namespace
+int ReadAlmanacPlace(const AlmanacPlaceArgs& args, const std::string& firstDay, AlmanacDaySettings& s,
+                     std::ostream& err) {
+  AlmanacPlaceArgs o = args;
+  const PlaceOptions& where = args.where;
+  const bool placeGiven = !(o.lat + o.lon + where.city + where.country).empty();
+  if (!where.tz.empty() || !where.city.empty() || !where.country.empty()) {
+    PlaceTexts t{firstDay, "12.00.00", o.zone, o.lat, o.lon, o.place};
+    std::optional<ZoneInForce> zone;
+    if (const int status = ResolvePlaceOptions(where, "", t, zone, err); status != 0) return status;
+    o.zone = t.zone;
+    o.lat = t.lat;
+    o.lon = t.lon;
+    o.place = t.place;
+  }
+  const bool ofCity = !where.city.empty() && args.place.empty();
+  if (const auto why = ofCity ? KeptPlaceProblem(o.place) : PlaceProblem(o.place); !why.empty())
+    return Fail(err, "--place: " + why, 2);
+  if (!o.zone.empty()) {
+    if (const auto why = ZoneProblem(o.zone); !why.empty()) return Fail(err, "--zone: " + why, 2);
+    s.ZoneHours = ZoneHours(o.zone);
+  }
+  if (placeGiven) {
+    if (o.lat.empty() || o.lon.empty()) return Fail(err, "give both --lat and --long, or --city", 2);
+    for (const auto& [name, why] : {std::pair{"--lat", LatitudeProblem(o.lat)}, std::pair{"--long", LongitudeProblem(o.lon)}})
+      if (!why.empty()) return Fail(err, std::string(name) + ": " + why, 2);
+    if (o.zone.empty()) return Fail(err, "--zone is required with --lat and --long, or --tz; see --help", 2);
+    TChartWin place;
+    place.Entry.DateText = firstDay;
+    place.Entry.TimeText = "12.00.00";
+    place.Entry.ZoneText = o.zone;
+    place.Entry.LatText = o.lat;
+    place.Entry.LongText = o.lon;
+    ReadChartEntry(place);
+    s.Latitude = place.Latitude;
+    s.Longitude = place.Longitude;
+    s.PlaceName = o.place.empty() ? o.lat + " " + o.lon : o.place;
+  } else if (!o.place.empty()) {
+    s.PlaceName = o.place;
+  }
+  return 0;
+}
 
 bool IsDayCommand(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
@@ -143,49 +185,17 @@ int RunDayCli(int argc, const char* const* argv, std::ostream& out, std::ostream
     return Fail(err, std::string(e.what()) + " (see --help)", 2);
   }
   if (o.day.empty() == o.month.empty()) return Fail(err, "give either --day or --month", 2);
-  const std::string firstDay = o.day.empty() ? FirstOfMonth(o.month) : o.day;
-  if (const auto why = DateProblem(firstDay); firstDay.empty() || !why.empty())
-    return Fail(err, o.day.empty() ? "--month: \"" + o.month + "\" is not a month MM/YYYY of the Buddhist Era"
-                                   : "--day: " + why,
-                2);
+  const std::string firstDay = o.day.empty() ? FirstDayOfMonth(o.month) : o.day;
+  if (o.day.empty() && firstDay.empty())
+    return Fail(err, "--month: \"" + o.month + "\" is not a month MM/YYYY of the Buddhist Era", 2);
+  if (const auto why = DateProblem(firstDay); !why.empty()) return Fail(err, "--day: " + why, 2);
 
   AlmanacDaySettings s;
   s.System = SystemFromKey(o.system).value_or(PositionSystem::Lahiri);
   s.Start = DayStartFromName(o.dayStart).value_or(DayStart::SixAm);
   if (!o.native.empty()) s.NativeKalakini = KalakiniWeekday(o.native[0] - '0');
-  const bool placeGiven = !(o.lat + o.lon + o.where.city + o.where.country).empty();
-  if (!o.where.tz.empty() || !o.where.city.empty() || !o.where.country.empty()) {
-    PlaceTexts t{firstDay, "12.00.00", o.zone, o.lat, o.lon, o.place};
-    std::optional<ZoneInForce> zone;
-    if (const int status = ResolvePlaceOptions(o.where, "", t, zone, err); status != 0) return status;
-    o.zone = t.zone;
-    o.lat = t.lat;
-    o.lon = t.lon;
-    o.place = t.place;
-  }
-  if (placeGiven) {
-    if (o.lat.empty() || o.lon.empty()) return Fail(err, "give both --lat and --long, or --city", 2);
-    for (const auto& [name, why] : {std::pair{"--lat", LatitudeProblem(o.lat)}, std::pair{"--long", LongitudeProblem(o.lon)}})
-      if (!why.empty()) return Fail(err, std::string(name) + ": " + why, 2);
-    if (o.zone.empty()) return Fail(err, "--zone is required with --lat and --long, or --tz; see --help", 2);
-    TChartWin place;
-    place.Entry.DateText = firstDay;
-    place.Entry.TimeText = "12.00.00";
-    place.Entry.ZoneText = o.zone;
-    place.Entry.LatText = o.lat;
-    place.Entry.LongText = o.lon;
-    if (const auto why = ZoneProblem(o.zone); !why.empty()) return Fail(err, "--zone: " + why, 2);
-    ReadChartEntry(place);
-    s.Latitude = place.Latitude;
-    s.Longitude = place.Longitude;
-    s.PlaceName = o.place;
-  } else if (!o.place.empty()) {
-    s.PlaceName = o.place;
-  }
-  if (!o.zone.empty()) {
-    if (const auto why = ZoneProblem(o.zone); !why.empty()) return Fail(err, "--zone: " + why, 2);
-    s.ZoneHours = ZoneHours(o.zone);
-  }
+  if (const int status = ReadAlmanacPlace({o.zone, o.lat, o.lon, o.place, o.where}, firstDay, s, err); status != 0)
+    return status;
 
   const int dd = std::stoi(firstDay.substr(0, 2)), mm = std::stoi(firstDay.substr(3, 2)),
             yy = std::stoi(firstDay.substr(6));
@@ -204,7 +214,7 @@ int RunDayCli(int argc, const char* const* argv, std::ostream& out, std::ostream
       }
       return 0;
     }
-    out << "ปฏิทินโหราศาสตร์ " << (s.PlaceName.empty() ? "-" : s.PlaceName) << "  ระบบสมผุส "
+    out << "ปฏิทินโหราศาสตร์ " << s.PlaceName << "  ระบบสมผุส "
         << SystemThaiName(s.System) << "\n\n";
     if (!o.day.empty()) {
       for (const auto& line : AlmanacDayLines(days.front())) out << line << '\n';

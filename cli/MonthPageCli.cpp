@@ -5,15 +5,11 @@
 #include <QFile>
 
 #include <ostream>
-#include <regex>
 
-#include "AlmanacDay.h"
-#include "Calpl.h"
+#include "DayCli.h"
 #include "Ephelon.h"
 #include "Failure.h"
 #include "MonthPage.h"
-#include "PlaceFields.h"
-#include "PlaceOptions.h"
 
 namespace tavorin::cli {
 
@@ -58,46 +54,18 @@ int RunMonthPageCli(int argc, const char* const* argv, std::ostream& out, std::o
   } catch (const CLI::ParseError& e) {
     return app.exit(e, out, err);
   }
-  std::smatch m;
-  if (!std::regex_match(month, m, std::regex(R"(([0-9]{1,2})/([0-9]{4}))"))) {
-    err << "tavorin-chart: --month: give the month as MM/YYYY of the Buddhist Era, e.g. 02/2568\n";
+  const std::string firstDay = FirstDayOfMonth(month);
+  if (firstDay.empty()) {
+    err << "tavorin-chart: --month: \"" << month << "\" is not a month MM/YYYY of the Buddhist Era, e.g. 02/2568\n";
     return 2;
   }
-  const int mm = std::stoi(m[1].str()), yyyy = std::stoi(m[2].str());
-  if (mm < 1 || mm > 12) {
-    err << "tavorin-chart: --month: the month must be 01 to 12\n";
-    return 2;
-  }
+  const int mm = std::stoi(firstDay.substr(3, 2)), yyyy = std::stoi(firstDay.substr(6));
   AlmanacDaySettings settings;
   settings.System = SystemFromKey(system).value_or(PositionSystem::Lahiri);
   settings.Start = DayStartFromName(dayStart).value_or(DayStart::SixAm);
-  const bool placeGiven = !zone.empty() || !lat.empty() || !lon.empty() || !where.tz.empty() || !where.city.empty();
+  if (const int status = ReadAlmanacPlace({zone, lat, lon, place, where}, firstDay, settings, err); status != 0)
+    return status;
   try {
-    if (placeGiven) {
-      char first[16];
-      std::snprintf(first, sizeof first, "01/%02d/%04d", mm, yyyy);
-      PlaceTexts texts{first, " 0.00.00", zone, lat, lon, place};
-      std::optional<ZoneInForce> zoneInfo;
-      if (const int status = ResolvePlaceOptions(where, "", texts, zoneInfo, err)) return status;
-      if (texts.zone.empty() || texts.lat.empty() || texts.lon.empty()) {
-        err << "tavorin-chart: a place needs --lat, --long and --zone (or --city, or --tz with --lat and --long)\n";
-        return 2;
-      }
-      CheckPlaceFields(texts.zone, texts.lat, texts.lon);
-      TChartWin chart;
-      chart.Entry.DateText = texts.date;
-      chart.Entry.TimeText = texts.time;
-      chart.Entry.ZoneText = texts.zone;
-      chart.Entry.LatText = texts.lat;
-      chart.Entry.LongText = texts.lon;
-      ReadChartEntry(chart);
-      settings.Latitude = chart.Latitude;
-      settings.Longitude = chart.Longitude;
-      settings.ZoneHours = chart.ZoneDeg / 15.0;
-      settings.PlaceName = texts.place.empty() ? texts.lat + " " + texts.lon : texts.place;
-    } else if (!place.empty()) {
-      settings.PlaceName = place;
-    }
     Ephelon eph;
     if (!eph.Warning().empty()) err << "tavorin-chart: warning: " << eph.Warning() << '\n';
     const auto days = AlmanacMonth(eph, mm, yyyy, settings);

@@ -183,7 +183,6 @@ void TCalendarPage::FollowChart() {
 void TCalendarPage::Reckon() {
   settings_ = Settings ? Settings() : AlmanacDaySettings();
   stale_ = false;
-  Title->setText(Q(CalendarMonthTitle(month_, yearBE_)));
   try {
     days_ = AlmanacMonth(eph_, month_, yearBE_, settings_);
   } catch (const Failure& e) {

@@ -6,12 +6,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "CalendarPageText.h"
-#include "Failure.h"
 #include "FormFonts.h"
+#include "Pictures.h"
 #include "PositionSystem.h"
 
 namespace tavorin {
@@ -231,9 +230,7 @@ void PaintMonthPage(QPainter& p, const QRectF& area, int month, int yearBE, cons
 
 void WriteMonthPagePdf(const QString& path, int month, int yearBE, const std::vector<AlmanacDay>& days,
                        const AlmanacDaySettings& settings) {
-  QSaveFile file(path);
-  bool written = file.open(QIODevice::WriteOnly);
-  if (written) {
+  WriteWhole(path, [&](QIODevice& file) {
     QPdfWriter pdf(&file);
     pdf.setTitle("Tavorin");
     pdf.setCreator("Tavorin");
@@ -241,18 +238,10 @@ void WriteMonthPagePdf(const QString& path, int month, int yearBE, const std::ve
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
                                   QPageLayout::Point));
     QPainter p;
-    written = p.begin(&pdf);
-    if (written) {
-      PaintMonthPage(p, QRectF(0, 0, pdf.width(), pdf.height()), month, yearBE, days, settings);
-      written = p.end();
-    }
-  }
-  if (!written || !file.commit()) {
-    FailureInfo info;
-    info.kind = FailureKind::FileCreate;
-    info.file = path.toStdString();
-    throw Failure(std::move(info));
-  }
+    if (!p.begin(&pdf)) return false;
+    PaintMonthPage(p, QRectF(0, 0, pdf.width(), pdf.height()), month, yearBE, days, settings);
+    return p.end();
+  });
 }
 
 }  // namespace tavorin

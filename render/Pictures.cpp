@@ -37,22 +37,6 @@ constexpr int PictureDpi = 96;
   throw Failure(std::move(info));
 }
 
-// Draws the file's bytes in memory, then puts them in place whole: every
-// write, the flush to disk and the rename are checked, and the old file
-// stays as it was when any fails. Only a regular file or a new name is
-// written; a FIFO or a device is refused.
-void WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly) || !write(buffer)) CannotCreate(path);
-  buffer.close();
-  try {
-    WriteFileAtomically(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
-  } catch (const Failure& f) {
-    CannotCreate(path, &f.info());
-  }
-}
-
 // White under everything, then the natal wheel, then the transit wheel:
 // the order the window draws them in when it starts.
 void PaintWheels(QPainter& p, const TChartWin& natal, const TChartWin& transit) {
@@ -64,6 +48,18 @@ void PaintWheels(QPainter& p, const TChartWin& natal, const TChartWin& transit) 
 }
 
 }  // namespace
+
+void WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !write(buffer)) CannotCreate(path);
+  buffer.close();
+  try {
+    WriteFileAtomically(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
+  } catch (const Failure& f) {
+    CannotCreate(path, &f.info());
+  }
+}
 
 QImage PaintedPicture(QSize size, const std::function<void(QPainter&)>& paint) {
   QImage picture(size, QImage::Format_RGB32);

@@ -15,6 +15,7 @@
 
 #include "Calpl.h"
 
+class QIODevice;
 class QPainter;
 
 namespace tavorin {
@@ -61,5 +62,11 @@ void WritePagesPdf(const QString& path, const TChartWin& natal, const TChartWin&
                    const std::vector<std::string>& thaiLines = {},
                    const std::function<void(QPainter&, const QRectF&)>& thirdPage = {},
                    const std::array<std::string, 2>& calendarLines = {});
+
+// Draws a file's bytes in memory with write (false: it failed), then puts
+// them in place whole: every write, the flush to disk and the rename are
+// checked, and the old file stays as it was when any fails. Only a regular
+// file or a new name is written. Throws a Failure (FileCreate) on failure.
+void WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 }  // namespace tavorin

@@ -407,5 +407,35 @@ TEST(AlmanacDay, MonthsHaveTheirDaysAndTheAstrologicalWeekdayStartsTheNightBefor
   EXPECT_EQ(ClockText(65), "01:05");
 }
 
+// Until 1940 the Buddhist year began on 1 April (the new year moved to
+// 1 January in 1941, B.E. 2484): B.E. 2482 ran from April 1939 to March
+// 1940, as the chart's dates read it. JDNs and weekdays of the Gregorian
+// calendar (JDN 2451545 is Saturday 1 January 2000).
+TEST(AlmanacDay, DatesBeforeB_E_2484ReadTheBuddhistYearFromApril) {
+  const struct {
+    int d, m, yearBE;
+    std::int64_t jdn;
+    int weekday;
+  } cases[] = {
+      {31, 12, 2482, 2429629, 0},  // Sunday 31 December 1939
+      {1, 1, 2482, 2429630, 1},    // Monday 1 January 1940
+      {29, 2, 2482, 2429689, 4},   // Thursday 29 February 1940, a leap day
+      {1, 4, 2483, 2429721, 1},    // Monday 1 April 1940
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.d) + "/" + std::to_string(c.m) + "/" + std::to_string(c.yearBE));
+    EXPECT_EQ(JdnOfCivilDate(c.d, c.m, c.yearBE), c.jdn);
+    const AlmanacDay day = AlmanacDayOf(Eph(), c.jdn, {});
+    EXPECT_EQ(day.Weekday, c.weekday);
+    EXPECT_EQ(day.Day, c.d);
+    EXPECT_EQ(day.Month, c.m);
+    EXPECT_EQ(day.YearBE, c.yearBE);
+  }
+  const auto february = AlmanacMonth(Eph(), 2, 2482, {});
+  ASSERT_EQ(february.size(), 29u);
+  EXPECT_EQ(february.front().Jdn, 2429661);
+  EXPECT_EQ(february.back().YearBE, 2482);
+}
+
 }  // namespace
 }  // namespace tavorin

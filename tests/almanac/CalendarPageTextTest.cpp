@@ -104,6 +104,10 @@ TEST(CalendarText, TheCellAndTheFullDayCarryTheDaysFacts) {
     ASSERT_NE(it, lines.end()) << title;
     EXPECT_EQ(std::count(it->begin(), it->end(), ','), 7) << *it;
   }
+  // From 06.00 the fifth night watch starts at midnight, on the new day's clock.
+  const auto night = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("ยามกลางคืน: ", 0) == 0; });
+  EXPECT_NE(night->find(", 00:00 "), std::string::npos) << *night;
+  EXPECT_EQ(night->find("24:00"), std::string::npos) << *night;
 }
 
 TEST(CalendarText, TitlesNameTheThaiMonthAndTheBuddhistYear) {

@@ -53,6 +53,16 @@ TEST(DayCli, ADayAsJsonHasExactlyTheCalendarsKeys) {
   EXPECT_EQ(sunrise.substr(0, 3), "06:");
 }
 
+// B.E. 2482 ran from April 1939 to March 1940, so its February has the
+// leap day of 1940, a Thursday.
+TEST(DayCli, ADayBeforeB_E_2484IsReadByTheEraRule) {
+  const auto r = RunCliWith({"--day", "29/02/2482", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json d = json::parse(r.out);
+  EXPECT_EQ(d["date"], "1940-02-29");
+  EXPECT_EQ(d["weekday"], 4);
+}
+
 TEST(DayCli, AMonthListsItsDaysAndMarksTheNativesKalakini) {
   const auto r = RunCliWith({"--month", "02/2567", "--json", "--native-weekday", "0"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -74,6 +84,11 @@ TEST(DayCli, TextNamesThePlaceSystemAndEverySection) {
   for (const char* part : {"ปฏิทินโหราศาสตร์ เชียงใหม่", "สุริยยาตร์", "วันเถลิงศก", "เถลิงศก จ.ศ. 1387 เวลา 08:27:36",
                            "กาลโยค จ.ศ. 1387", "ฤกษ์บน", "ยามกลางวัน 06:00", "ยามกลางคืน 18:00"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
+  // A place given by its latitude and longitude alone is named by them, as
+  // on the month page and in the window.
+  const auto unnamed = RunCliWith({"--day", "16/04/2568", "--lat", "18.47N", "--long", "98.59E", "--zone", "7.00H"});
+  ASSERT_EQ(unnamed.status, 0) << unnamed.err;
+  EXPECT_NE(unnamed.out.find("ปฏิทินโหราศาสตร์ 18.47N 98.59E  "), std::string::npos) << unnamed.out.substr(0, 200);
   // Chiang Mai sees the Sun rise later than Bangkok.
   const auto bangkok = json::parse(RunCliWith({"--day", "16/04/2568", "--json"}).out);
   const auto north = json::parse(RunCliWith({"--day", "16/04/2568", "--json", "--lat", "18.47N", "--long", "98.59E",
@@ -91,6 +106,7 @@ TEST(DayCli, BadInputIsRefusedWithAReason) {
       {"--day", "01/01/2568", "--lat", "13.45N", "--long", "100.30E"},
       {"--day", "01/01/2568", "--system", "tropical"},
       {"--day", "01/01/2568", "--native-weekday", "8"},
+      {"--day", "01/01/2568", "--place", "a\u202Eb"},  // turns the terminal's text around
   };
   for (const auto& args : cases) {
     const auto r = RunCliWith(args);

@@ -51,6 +51,7 @@ TEST(CliMonthPage, BadOptionsAreRefusedAndWriteNothing) {
       {"--page", path, "--month", "2568-02"},
       {"--page", path, "--month", "02/2568", "--lat", "18.47N"},
       {"--page", path, "--month", "02/2568", "--lat", "95.00N", "--long", "98.59E", "--zone", "7.00H"},
+      {"--page", path, "--month", "02/2568", "--place", QString::fromUtf8("a\u202Eb")},
   };
   for (const auto& args : cases) {
     const CliRun run = RunChart(args);
