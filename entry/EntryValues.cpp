@@ -147,26 +147,31 @@ void SetHoursMode(TEntryControls& c, bool hoursMode) {
   c.ZoneWhole = ZoneRange(hoursMode).Clamp(c.ZoneWhole);
 }
 
+std::optional<int> ZoneMinutesEast(const TEntryControls& c) {
+  if (c.HoursMode) return c.ZoneWhole * 60 + (c.ZoneWhole < 0 ? -c.ZoneMinutes : c.ZoneMinutes);
+  // Minutes of arc, 15 of them to a minute of time.
+  const int arc = c.ZoneWhole * 60 + c.ZoneMinutes;
+  if (arc % 15 != 0) return std::nullopt;
+  return (c.ZoneEast ? 1 : -1) * arc / 15;
+}
+
 bool ConvertZoneMode(TEntryControls& c, bool hoursMode) {
   if (hoursMode == c.HoursMode) return true;
+  const std::optional<int> time = ZoneMinutesEast(c);
+  if (!time) return false;
   TEntryControls out = c;
   out.HoursMode = hoursMode;
   if (hoursMode) {
-    // Minutes of arc east, 15 of them to a minute of time.
-    const int arc = (c.ZoneWhole * 60 + c.ZoneMinutes) * (c.ZoneEast ? 1 : -1);
-    if (arc % 15 != 0) return false;
-    const int time = arc / 15;
-    if (time < ZoneHourRange.Min * 60 || time > ZoneHourRange.Max * 60) return false;
-    if (time < 0 && time > -60) return false;  // "-0.30H" has no whole number of its own
-    out.ZoneWhole = time / 60;  // toward zero: -330 minutes is -5 h 30
-    out.ZoneMinutes = std::abs(time % 60);
+    if (*time < ZoneHourRange.Min * 60 || *time > ZoneHourRange.Max * 60) return false;
+    if (*time < 0 && *time > -60) return false;  // "-0.30H" has no whole number of its own
+    out.ZoneWhole = *time / 60;  // toward zero: -330 minutes is -5 h 30
+    out.ZoneMinutes = std::abs(*time % 60);
   } else {
-    const int time = c.ZoneWhole * 60 + (c.ZoneWhole < 0 ? -c.ZoneMinutes : c.ZoneMinutes);
-    const int arc = std::abs(time) * 15;
+    const int arc = std::abs(*time) * 15;
     if (arc > ZoneDegreeRange.Max * 60) return false;
     out.ZoneWhole = arc / 60;
     out.ZoneMinutes = arc % 60;
-    out.ZoneEast = time >= 0;
+    out.ZoneEast = *time >= 0;
   }
   c = out;
   return true;

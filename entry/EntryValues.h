@@ -93,6 +93,10 @@ void EntryToControls(const TChartEntry& entry, TEntryControls& c);
 // is not converted, only brought into the new range.
 void SetHoursMode(TEntryControls& c, bool hoursMode);
 
+// The offset the zone controls give in whole minutes of time east, or
+// nothing when their meridian makes no whole minute (100.31E).
+std::optional<int> ZoneMinutesEast(const TEntryControls& c);
+
 // Converts the zone between degrees of its meridian and hours, 15 degrees
 // to the hour, east positive: 105.00E is 7.00H, 100.30E is 6.42H, -5.30H
 // is 82.30W. Returns false and leaves c as it was when the zone does not

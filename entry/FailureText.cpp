@@ -44,13 +44,6 @@ QString ThaiReadReason(int error) {
   }
 }
 
-// The limit a zone, latitude or longitude passed.
-QString ThaiBeyond(const std::string& field) {
-  if (field == "lat" || field == "latitude") return QStringLiteral(" 90 องศาเหนือหรือใต้");
-  if (field == "long" || field == "longitude") return QStringLiteral(" 180 องศาตะวันออกหรือตะวันตก");
-  return QStringLiteral("ช่วง -12.00 ถึง 14.00 ชั่วโมง หรือเส้นเมริเดียน 180 องศา");
-}
-
 // The cause of a failure in Thai. text is the text concerned, as the kind
 // keeps it; the fields of a chart are named in Thai.
 QString ThaiCause(const FailureInfo& i, const std::string& text) {
@@ -149,7 +142,7 @@ QString ThaiCause(const FailureInfo& i, const std::string& text) {
     case FailureCause::AtlasEmpty:
       return QStringLiteral("คลังสถานที่ของระบบไม่มีสถานที่เลย");
     case FailureCause::DegreesBeyond:
-      return QStringLiteral("%1 เกิน%2").arg(the, ThaiBeyond(i.field));
+      return QStringLiteral("%1 เกิน%2").arg(the, ThaiFieldLimit(i.field));
   }
   return {};
 }
@@ -168,7 +161,7 @@ QString ThaiForm(const FailureInfo& i) {
   if (i.cause == FailureCause::LatitudeForm) return QStringLiteral("13.45N หรือ 6.27S");
   if (i.cause == FailureCause::LongitudeForm) return QStringLiteral("100.30E หรือ 75.00W");
   if (i.cause == FailureCause::DecimalForm) return QStringLiteral("ตัวเลขทศนิยม เช่น 13.45");
-  if (i.cause == FailureCause::DegreesBeyond) return QStringLiteral("ไม่เกิน") + ThaiBeyond(i.field);
+  if (i.cause == FailureCause::DegreesBeyond) return QStringLiteral("ไม่เกิน") + ThaiFieldLimit(i.field);
   return U(i.detail);
 }
 
@@ -185,6 +178,12 @@ QString ThaiImportedFile(const FailureInfo& i) {
 }
 
 }  // namespace
+
+QString ThaiFieldLimit(const std::string& field) {
+  if (field == "lat" || field == "latitude") return QStringLiteral(" 90 องศาเหนือหรือใต้");
+  if (field == "long" || field == "longitude") return QStringLiteral(" 180 องศาตะวันออกหรือตะวันตก");
+  return QStringLiteral("ช่วง -12.00 ถึง 14.00 ชั่วโมง หรือเส้นเมริเดียน 180 องศา");
+}
 
 QString ThaiFieldName(const std::string& field) {
   static const std::pair<const char*, const char*> names[] = {

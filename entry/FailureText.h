@@ -14,4 +14,8 @@ QString ThaiMessage(const FailureInfo& info);
 // (English) names: "zone" is เขตเวลา. A name without a Thai one is kept.
 QString ThaiFieldName(const std::string& field);
 
+// The limit a zone ("zone"), latitude ("lat") or longitude ("long") may
+// not pass, worded to follow "เกิน".
+QString ThaiFieldLimit(const std::string& field);
+
 }  // namespace tavorin

@@ -24,6 +24,12 @@ namespace Input1 {
 int BESpinYear = 0;
 QString CEYearText;
 std::shared_ptr<LazyAtlas> PlaceAtlas;
+
+std::shared_ptr<LazyAtlas> AtlasInUse() { return PlaceAtlas ? PlaceAtlas : SystemAtlas(); }
+
+std::unique_ptr<PlaceFinder> NewPlaceFinder() {
+  return std::make_unique<PlaceFinder>(CityListPlaceList(LoadCityList(Ucity::CityPlaces).Lines), AtlasInUse());
+}
 }  // namespace Input1
 
 using namespace Input1;
@@ -242,16 +248,14 @@ TNew1::TNew1(QWidget* owner, const QDateTime& now) : QDialog(owner) {
   follow_ = ThaiPlaceFollow();
   FollowTheZone();
   // The atlas is read while the user looks at the dialog, not at start-up.
-  (PlaceAtlas ? PlaceAtlas : SystemAtlas())->OpenAhead();
+  AtlasInUse()->OpenAhead();
   Edit1->setFocus();
 }
 
 std::optional<ZoneInForce> TNew1::ZoneShown() const { return follow_.Following() ? zoneShown_ : std::nullopt; }
 
 void TNew1::PlaceSearchEdited(const QString& text) {
-  if (!finder_)
-    finder_ = std::make_unique<PlaceFinder>(CityListPlaceList(LoadCityList(Ucity::CityPlaces).Lines),
-                                            PlaceAtlas ? PlaceAtlas : SystemAtlas());
+  if (!finder_) finder_ = NewPlaceFinder();
   auto result = finder_->Search(text.toStdString(), 50);
   found_ = std::move(result.Places);
   PlaceList->clear();
@@ -328,12 +332,13 @@ bool TNew1::eventFilter(QObject* watched, QEvent* event) {
   }
   // The wheel over the month tabs or the calendar, and Page Up/Down in the
   // calendar, step the month, across the end of a year too.
-  const auto* view = Calendar1->findChild<QTableView*>();
-  const bool overCalendar = view != nullptr && (watched == view || watched == view->viewport());
-  if (event->type() == QEvent::Wheel && (watched == TabSet1 || overCalendar)) {
-    const int dy = static_cast<QWheelEvent*>(event)->angleDelta().y();
-    if (dy != 0) StepMonth(dy < 0 ? 1 : -1);
-    return true;
+  if (event->type() == QEvent::Wheel) {
+    const auto* view = Calendar1->findChild<QTableView*>();
+    if (watched == TabSet1 || (view != nullptr && (watched == view || watched == view->viewport()))) {
+      const int dy = static_cast<QWheelEvent*>(event)->angleDelta().y();
+      if (dy != 0) StepMonth(dy < 0 ? 1 : -1);
+      return true;
+    }
   }
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -341,10 +346,7 @@ bool TNew1::eventFilter(QObject* watched, QEvent* event) {
       StepMonth(key == Qt::Key_PageDown ? 1 : -1);
       return true;
     }
-  }
-  // The calendar keeps Enter to itself; in this dialog Enter means OK.
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    // The calendar keeps Enter to itself; in this dialog Enter means OK.
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       BitBtn1->click();
       return true;
@@ -546,8 +548,8 @@ void TNew1::ShowChartData(const TChartEntry& entry) {
   }
 }
 
-void TNew1::WriteChartData() {
-  ChartEntry = MakeChartEntry(ReadControls());
+void TNew1::WriteChartData(const TChartEntry& entry) {
+  ChartEntry = entry;
   // A place of Thailand names its zone only where the history departs
   // from the country's standard time; the entry is then as it always was.
   const auto zone = ZoneShown();
@@ -586,7 +588,7 @@ void TNew1::accept() {
     return;
   }
   MarkBadField({});
-  WriteChartData();
+  WriteChartData(entry);
   QDialog::accept();
 }
 

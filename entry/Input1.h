@@ -40,6 +40,11 @@ extern int BESpinYear;
 extern QString CEYearText;
 // The atlas the place search uses; empty means the system's (SystemAtlas).
 extern std::shared_ptr<LazyAtlas> PlaceAtlas;
+// PlaceAtlas, or the system's when it is empty.
+std::shared_ptr<LazyAtlas> AtlasInUse();
+// The place search of the chart data and relocation dialogs: the places
+// of the city list first, then those of the atlas.
+std::unique_ptr<PlaceFinder> NewPlaceFinder();
 }  // namespace Input1
 
 class TNew1 : public QDialog {
@@ -115,7 +120,9 @@ class TNew1 : public QDialog {
   void BESpinChange(const QString& text);
   void CheckBox1Click(bool checked);
   void Button1Click();
-  void WriteChartData();
+  // Keeps the entry read from the controls as ChartEntry, with the zone
+  // name it follows.
+  void WriteChartData(const TChartEntry& entry);
 
   TEntryControls ReadControls() const;
   void WriteControls(const TEntryControls& c);

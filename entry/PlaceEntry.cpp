@@ -44,15 +44,6 @@ bool SetZoneControls(int seconds, TEntryControls& c) {
   return true;
 }
 
-// The offset the zone controls give in whole minutes east, or nothing when
-// their meridian makes no whole minute.
-std::optional<int> ControlsOffsetMinutes(const TEntryControls& c) {
-  if (c.HoursMode) return c.ZoneWhole * 60 + (c.ZoneWhole < 0 ? -c.ZoneMinutes : c.ZoneMinutes);
-  const int arc = c.ZoneWhole * 60 + c.ZoneMinutes;
-  if (arc % 15 != 0) return std::nullopt;
-  return (c.ZoneEast ? 1 : -1) * arc / 15;
-}
-
 }  // namespace
 
 TZoneShown FollowZone(const TZoneFollow& follow, TEntryControls& c) {
@@ -78,7 +69,7 @@ TZoneShown FollowZone(const TZoneFollow& follow, TEntryControls& c) {
     shown.Caption += " ใช้ " + zone->ZoneText + " (ตัด " + std::to_string(dropped) + " วินาที)";
   else if (dropped < 0)
     shown.Caption += " ใช้ " + zone->ZoneText + " (ปัดเพิ่ม " + std::to_string(-dropped) + " วินาที)";
-  if (follow.KeepsForm && ControlsOffsetMinutes(c) == static_cast<int>(std::lround(z.Chosen.Seconds / 60.0)))
+  if (follow.KeepsForm && ZoneMinutesEast(c) == static_cast<int>(std::lround(z.Chosen.Seconds / 60.0)))
     return shown;
   if (!SetZoneControls(z.Chosen.Seconds, c)) {
     shown.Caption += " ช่องเขตเวลารับค่านี้ไม่ได้: ใส่เองหรือใช้เขตใกล้เคียง";

@@ -164,14 +164,16 @@ void TFCity::FormShow() {
   const QFontMetrics fm = ListBox1->fontMetrics();
   for (const auto& line : list.Lines) {
     const TCityRec rec = SplitCityLine(line);
-    auto* item = new QListWidgetItem(QString::fromStdString(rec.CityName), ListBox1);
-    item->setData(LineRole, QString::fromStdString(line));
-    item->setData(LatRole, DegreesText(rec.CityLat.str()));
-    item->setData(LongRole, DegreesText(rec.CityLong.str()));
-    item->setToolTip(QString::fromStdString(line));
-    columns->nameWidth = std::max(columns->nameWidth, fm.horizontalAdvance(item->text()));
-    columns->latWidth = std::max(columns->latWidth, fm.horizontalAdvance(item->data(LatRole).toString()));
-    columns->longWidth = std::max(columns->longWidth, fm.horizontalAdvance(item->data(LongRole).toString()));
+    const QString name = QString::fromStdString(rec.CityName), whole = QString::fromStdString(line);
+    const QString lat = DegreesText(rec.CityLat.str()), lon = DegreesText(rec.CityLong.str());
+    auto* item = new QListWidgetItem(name, ListBox1);
+    item->setData(LineRole, whole);
+    item->setData(LatRole, lat);
+    item->setData(LongRole, lon);
+    item->setToolTip(whole);
+    columns->nameWidth = std::max(columns->nameWidth, fm.horizontalAdvance(name));
+    columns->latWidth = std::max(columns->latWidth, fm.horizontalAdvance(lat));
+    columns->longWidth = std::max(columns->longWidth, fm.horizontalAdvance(lon));
   }
   for (int i = 0; i < ListBox1->count(); ++i) ListBox1->item(i)->setSizeHint(QSize(columns->RowWidth(), rowHeight));
   if (ListBox1->count() > 0) ListBox1->setCurrentRow(0);

@@ -2,25 +2,23 @@
 #include "Ureloc.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
-#include <QListWidget>
-#include <cmath>
-#include <cstdint>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
 
 #include "CityListWriter.h"
 #include "DialogParts.h"
 #include "EntryValues.h"
+#include "EntryZone.h"
 #include "FailureText.h"
 #include "Input1.h"
 #include "PlaceEntry.h"
 #include "TransitStep.h"
 #include "Ucity.h"
-#include "ZoneHistory.h"
 
 namespace tavorin {
 
@@ -53,12 +51,8 @@ TPlaceTexts PlaceAtInstant(const Place& place, double jdUt) {
   TEntryControls c;
   TakeOverPlace(place, c);
   const TChartEntry e = MakeChartEntry(c);
-  std::string zone = e.ZoneText.str();
-  if (!place.ZoneName.empty()) {
-    const auto seconds = static_cast<std::int64_t>(std::floor((jdUt - 2440587.5) * 86400.0 + 0.5));
-    zone = ZoneTextForOffset(ZoneAtInstant(place.ZoneName, seconds).Seconds);
-  }
-  return {c.Place, zone, e.LatText.str(), e.LongText.str()};
+  const PlaceClocks clocks{e.ZoneText.str(), place.ZoneName};
+  return {c.Place, clocks.ZoneTextAt(jdUt), e.LatText.str(), e.LongText.str()};
 }
 
 TReloc::TReloc(QWidget* owner, const TChartEntry& entry) : QDialog(owner), instant_(EntryInstant(entry)) {
@@ -185,9 +179,7 @@ void TReloc::FieldChange() {
 }
 
 void TReloc::PlaceSearchEdited(const QString& text) {
-  if (!finder_)
-    finder_ = std::make_unique<PlaceFinder>(CityListPlaceList(LoadCityList(Ucity::CityPlaces).Lines),
-                                            Input1::PlaceAtlas ? Input1::PlaceAtlas : SystemAtlas());
+  if (!finder_) finder_ = Input1::NewPlaceFinder();
   auto result = finder_->Search(text.toStdString(), 50);
   found_ = std::move(result.Places);
   PlaceList->clear();

@@ -226,6 +226,9 @@ class TMainForm : public QMainWindow {
   // The Thai facts of the present charts as the positions text and the
   // printed positions page carry them.
   std::vector<std::string> ThaiFactsLines();
+  // The calendar line of each present chart, natal first, as its header
+  // shows it; empty for a chart not cast.
+  std::array<std::string, 2> ChartCalendarLines();
 
   // The page "ปฏิทินโหราศาสตร์" (MainpCalendar.cpp) and the place, system
   // and day start its days are reckoned in.

@@ -16,6 +16,7 @@
 #include "Input1.h"
 #include "Mainp.h"
 #include "Messages.h"
+#include "PlaceEntry.h"
 #include "UaskEnd.h"
 #include "ZoneHistory.h"
 
@@ -29,9 +30,9 @@ constexpr const char* ApplicationTitle = "Tavorin";
 // time with that place.
 QDateTime AtDefaultPlace(const QDateTime& now) {
   const qint64 seconds = now.toSecsSinceEpoch();
-  int offset = 7 * 3600;  // Indochina Time, should the zone history be missing
+  int offset = ThaiStandardSeconds;  // should the zone history be missing
   try {
-    offset = ZoneAtInstant("Asia/Bangkok", seconds).Seconds;
+    offset = ZoneAtInstant(ThaiZoneName, seconds).Seconds;
   } catch (const std::exception&) {
   }
   const QDateTime wall = QDateTime::fromSecsSinceEpoch(seconds + offset, QTimeZone::utc());

@@ -89,10 +89,7 @@ void Print(TMainForm& window, const PagePainter& paint) {
 }
 
 void PrintChart(TMainForm& window) {
-  // The calendar line each chart's header shows in the window.
-  std::array<std::string, 2> calendar;
-  if (window.NatalChart().Computed) calendar[0] = CalendarLine(window.ThaiFacts(ChartKind::Natal));
-  if (window.TransitChart().Computed) calendar[1] = CalendarLine(window.ThaiFacts(ChartKind::Transit));
+  const std::array<std::string, 2> calendar = window.ChartCalendarLines();
   Print(window, [&window, &calendar](QPainter& p, const QRectF& area) {
     PaintChartPage(p, area, window.NatalChart(), window.TransitChart(), window.HouseNamesInWheel(), calendar);
   });

@@ -146,6 +146,10 @@ std::vector<std::string> TMainForm::ThaiFactsLines() {
   return ThaiFactsSection(natal_, transit_, dayStart_, ephemeris_);
 }
 
+std::array<std::string, 2> TMainForm::ChartCalendarLines() {
+  return CalendarLines(natal_, transit_, dayStart_, ephemeris_);
+}
+
 void TMainForm::ShowPeriods() {
   std::optional<BirthMoment> natal;
   if (natal_.Computed) natal = BirthOf(natal_, ThaiFacts(ChartKind::Natal));

@@ -42,7 +42,6 @@ class TPeriodsPage : public QWidget {
   // The periods under the page's options, reckoned now if they are stale;
   // nullopt without a natal chart. The date its marks and header stand at.
   const std::optional<LifePeriods>& UpToDate();
-  CivilDate Moment() const { return transit_.value_or(Today()); }
   const std::optional<CivilDate>& TransitDate() const { return transit_; }
 
  public slots:

@@ -17,6 +17,7 @@
 #include "CityListWriter.h"
 #include "DialogGuard.h"
 #include "DialogParts.h"
+#include "FailureText.h"
 #include "FormFonts.h"
 #include "Messages.h"
 #include "Ucity.h"
@@ -33,19 +34,17 @@ QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 struct FieldWords {
   const char* name;     // as the user sees the field
   const char* example;  // the form, by example
-  const char* limit;    // the limit of its number
 };
 
 FieldWords WordsOf(CityField field) {
   switch (field) {
-    case CityField::Name: return {"ชื่อจังหวัด/เมือง", "", ""};
-    case CityField::Country: return {"ชื่อประเทศ", "", ""};
-    case CityField::Zone:
-      return {"เขตเวลา", "7.00H, -5.30H หรือ 105.00E, 75.00W", "ช่วง -12.00 ถึง 14.00 ชั่วโมง หรือเส้นเมริเดียน 180 องศา"};
-    case CityField::Lat: return {"แลตติจูด", "13.45N หรือ 6.27S", " 90 องศาเหนือหรือใต้"};
-    case CityField::Long: return {"ลองกิจูด", "100.30E หรือ 75.00W", " 180 องศาตะวันออกหรือตะวันตก"};
+    case CityField::Name: return {"ชื่อจังหวัด/เมือง", ""};
+    case CityField::Country: return {"ชื่อประเทศ", ""};
+    case CityField::Zone: return {"เขตเวลา", "7.00H, -5.30H หรือ 105.00E, 75.00W"};
+    case CityField::Lat: return {"แลตติจูด", "13.45N หรือ 6.27S"};
+    case CityField::Long: return {"ลองกิจูด", "100.30E หรือ 75.00W"};
   }
-  return {"", "", ""};
+  return {"", ""};
 }
 
 std::string NameProblem(CityField field, std::string_view text) {
@@ -64,7 +63,10 @@ std::string FormProblem(CityField field, std::string_view text, FieldFit fit) {
   if (fit == FieldFit::Good) return {};
   const FieldWords words = WordsOf(field);
   if (text.empty()) return std::string("ยังไม่ได้ใส่") + words.name + " (เช่น " + words.example + ")";
-  if (fit == FieldFit::Beyond) return std::string(words.name) + " “" + std::string(text) + "” เกิน" + words.limit;
+  if (fit == FieldFit::Beyond) {
+    const char* limit = field == CityField::Lat ? "lat" : field == CityField::Long ? "long" : "zone";
+    return std::string(words.name) + " “" + std::string(text) + "” เกิน" + ThaiFieldLimit(limit).toStdString();
+  }
   return std::string(words.name) + " “" + std::string(text) + "” ต้องเป็นแบบ " + words.example;
 }
 

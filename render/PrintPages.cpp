@@ -236,18 +236,19 @@ void PaintPositionsPage(QPainter& p, const QRectF& area, const TChartWin& natal,
   // starts at its top without the gap.
   const double scale = area.width() / width;
   const double pageHeight = area.height() / scale;
-  p.save();
-  p.translate(area.topLeft());
-  p.scale(scale, scale);
+  const auto startPage = [&] {
+    p.save();
+    p.translate(area.topLeft());
+    p.scale(scale, scale);
+  };
+  startPage();
   double y = 0;
   bool pageEmpty = true;
   for (const Part& part : parts) {
     if (!pageEmpty && y + part.gap + part.height > pageHeight) {
       p.restore();
       if (!nextPage()) return;
-      p.save();
-      p.translate(area.topLeft());
-      p.scale(scale, scale);
+      startPage();
       y = 0;
       pageEmpty = true;
     }

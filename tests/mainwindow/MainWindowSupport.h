@@ -28,15 +28,12 @@
 #include "Input1.h"
 #include "Mainp.h"
 #include "Messages.h"
+#include "SharedEphemeris.h"
 #include "StringGrid.h"
 
 namespace tavorin::test {
 
-// The Swiss Ephemeris allows one owner at a time: one for the whole program.
-inline Ephelon& TestEphemeris() {
-  static Ephelon ephemeris;
-  return ephemeris;
-}
+inline Ephelon& TestEphemeris() { return SharedEphemeris(); }
 
 // Messages and error boxes, recorded instead of shown.
 struct RecordedMessages {

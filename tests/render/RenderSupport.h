@@ -5,13 +5,11 @@
 
 #include "Calpl.h"
 #include "Ephelon.h"
+#include "SharedEphemeris.h"
 
 namespace tavorin::test {
 
-inline Ephelon& TestEphemeris() {
-  static Ephelon eph;
-  return eph;
-}
+inline Ephelon& TestEphemeris() { return SharedEphemeris(); }
 
 inline TChartWin CastInBangkok(const char* date, const char* time,
                                PositionSystem system = PositionSystem::Lahiri) {
