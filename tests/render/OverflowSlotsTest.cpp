@@ -2,7 +2,7 @@
 // The eleventh to thirteenth slots of a sign, taken only when more than ten
 // bodies share it: each symbol drawn there stands wholly inside its own
 // sector, clear of the sector lines and the rim, and apart from every other
-// symbol of the sign. Checked on the drawn pixels, not on the slot table:
+// symbol of the sign, wherever the layout moves the sign's symbols to. Checked on the drawn pixels, not on the slot table:
 // the sectors are the regions the empty wheel's lines enclose, the symbols
 // the pixels a symbol changes.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 
 #include "Calpl.h"
 #include "Wheel.h"
+#include "WheelLayout.h"
 
 namespace tavorin::test {
 namespace {
@@ -153,50 +154,58 @@ TEST(OverflowSlots, EachExtraSlotStandsInsideItsSectorClearOfTheLines) {
   }
 }
 
-// The extra slots keep apart from each other and from the ten almanac
-// slots of the same sign, whichever symbols stand in them.
-TEST(OverflowSlots, NoExtraSlotOverlapsAnotherSlotOfItsSign) {
-  for (int s = 0; s < 12; ++s) {
-    std::array<QRect, SlotsPerSign> rooms;
-    for (int k = 0; k < SlotsPerSign; ++k)
-      rooms[static_cast<std::size_t>(k)] = SlotRoom(SlotTable[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)]);
-    for (int k = 10; k < SlotsPerSign; ++k)
-      for (int j = 0; j < k; ++j)
-        EXPECT_FALSE(rooms[static_cast<std::size_t>(k)].intersects(rooms[static_cast<std::size_t>(j)]))
-            << "sign " << s << ": slot " << k + 1 << " overlaps slot " << j + 1;
-  }
+// A sign with eleven to thirteen bodies: whatever the layout does to make
+// them fit, every symbol stands inside the sector, one pixel clear of the
+// lines and the rim, and apart from every other symbol of the sign.
+TEST(OverflowSlots, NoSymbolOfAFullSignOverlapsAnother) {
+  for (int s = 0; s < 12; ++s)
+    for (int count = 11; count <= SlotsPerSign; ++count) {
+      TChartWin chart;
+      for (int b = FirstShownBody; b <= LastShownBody; ++b)
+        chart.Bodies[static_cast<std::size_t>(b)].Sidereal = b - FirstShownBody < count ? 30.0 * s + 12.5 : 30.0 * ((s + 6) % 12);
+      PlaceSymbols(chart);
+      const auto symbols = LayOutWheel(chart.SignLayout, Place, -1).symbols;
+      for (std::size_t i = 0; i < symbols.size(); ++i) {
+        if (symbols[i].sign != s) continue;
+        EXPECT_TRUE(WheelRegions().Inside(symbols[i].ink.adjusted(-1, -1, 1, 1), SectorOf(s)))
+            << "sign " << s << " with " << count << ": position " << symbols[i].position;
+        for (std::size_t j = 0; j < i; ++j)
+          EXPECT_FALSE(symbols[i].ink.adjusted(-1, -1, 1, 1).intersects(symbols[j].ink))
+              << "sign " << s << " with " << count << ": positions " << symbols[i].position << " and "
+              << symbols[j].position;
+      }
+    }
 }
 
-// A chart with all thirteen shown bodies in one sign: its last three
-// symbols show at their extra places, and the first ten stay on the
-// almanac's cells exactly as a chart of ten bodies draws them.
+// A chart with all thirteen shown bodies in one sign shows thirteen
+// symbols: thirteen boxes apart from each other, each holding ink, and no
+// ink of the sign outside them.
 TEST(OverflowSlots, ThirteenBodiesInOneSignDrawAllThirteenSymbols) {
   for (const int s : {0, 1, 4, 7, 9, 11}) {  // arms and both halves of corners
     TChartWin chart;
     for (auto& b : chart.Bodies) b.Sidereal = 30.0 * s + 12.5;
     PlaceSymbols(chart);
     const QImage full = Draw(chart.SignLayout);
-    std::u32string firstTen = chart.SignLayout;
-    std::vector<QRect> extraRooms;
-    for (int k = 10; k < SlotsPerSign; ++k) {
-      const int pos = SlotTable[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)];
-      const char32_t ch = chart.SignLayout[static_cast<std::size_t>(pos - 1)];
-      ASSERT_EQ(ch, BodySymbolChar(FirstShownBody + k)) << "sign " << s;
-      extraRooms.push_back(Ink(pos, ch));
-      firstTen[static_cast<std::size_t>(pos - 1)] = U' ';
+    const QImage& empty = WheelRegions().empty;
+    const auto symbols = LayOutWheel(chart.SignLayout, Place, -1).symbols;
+    ASSERT_EQ(symbols.size(), static_cast<std::size_t>(SlotsPerSign)) << "sign " << s;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+      const QRect box = symbols[i].ink;
+      bool inked = false;
+      for (int y = box.top(); y <= box.bottom() && !inked; ++y)
+        for (int x = box.left(); x <= box.right() && !inked; ++x)
+          inked = full.pixel(x, y) != empty.pixel(x, y);
+      EXPECT_TRUE(inked) << "sign " << s << ": position " << symbols[i].position;
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(box.intersects(symbols[j].ink)) << "sign " << s << ": position " << symbols[i].position;
     }
-    const QImage ten = Draw(firstTen);
-    int differing = 0, outsideExtras = 0;
+    int outside = 0;
     for (int y = 0; y < WheelPictureHeight; ++y)
-      for (int x = 0; x < WheelPictureWidth; ++x) {
-        if (full.pixel(x, y) == ten.pixel(x, y)) continue;
-        ++differing;
-        if (std::none_of(extraRooms.begin(), extraRooms.end(), [&](const QRect& r) { return r.contains(x, y); }))
-          ++outsideExtras;
-      }
-    EXPECT_GT(differing, 0) << "sign " << s;
-    EXPECT_EQ(outsideExtras, 0) << "sign " << s;
-    for (const QRect& r : extraRooms) EXPECT_FALSE(r.isEmpty()) << "sign " << s;
+      for (int x = 0; x < WheelPictureWidth; ++x)
+        if (full.pixel(x, y) != empty.pixel(x, y) &&
+            std::none_of(symbols.begin(), symbols.end(), [&](const PlacedSymbol& p) { return p.ink.contains(x, y); }))
+          ++outside;
+    EXPECT_EQ(outside, 0) << "sign " << s;
   }
 }
 
