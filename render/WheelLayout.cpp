@@ -119,10 +119,6 @@ const std::array<int, LayoutSize>& SignOfPosition() {
 
 QString TextOf(char32_t c) { return QString::fromUcs4(&c, 1); }
 
-}  // namespace
-
-namespace {
-
 // Symbols at their almanac cells.
 std::vector<PlacedSymbol> AtTheirCells(std::u32string_view layout, WheelPlace place) {
   const QFont font = WheelFont(), smallFont = ExtraSlotFont();
@@ -271,9 +267,12 @@ bool SetInRows(const std::vector<PlacedSymbol*>& symbols, int sign, WheelPlace p
 // that, every symbol that stands well on
 // its own cell keeps it, in slot order, and the others find the nearest
 // free place, keeping off the further slots' cells too, which are the
-// eleventh to thirteenth bodies' own whether taken or not.
-void PlaceSign(std::vector<PlacedSymbol>& placed, const std::vector<PlacedSymbol>& atCells, int sign,
-               WheelPlace place, const std::vector<QRect>& reserved) {
+// eleventh to thirteenth bodies' own whether taken or not. Without
+// smallerToo it stops short of the smaller face and says false when the
+// larger one has no room, the symbols then left half placed for another
+// call to place afresh.
+bool PlaceSign(std::vector<PlacedSymbol>& placed, const std::vector<PlacedSymbol>& atCells, int sign,
+               WheelPlace place, const std::vector<QRect>& reserved, bool smallerToo = true) {
   const QFont font = WheelFont(), smallFont = ExtraSlotFont();
   std::vector<QRect> taken = reserved;
   std::vector<PlacedSymbol*> all, movers;
@@ -287,10 +286,11 @@ void PlaceSign(std::vector<PlacedSymbol>& placed, const std::vector<PlacedSymbol
     else
       movers.push_back(&*it);
   }
-  if (movers.empty()) return;
-  if (DrawTogether(all, sign, place, reserved)) return;
-  if (SetInRows(all, sign, place, reserved, font, false)) return;
-  if (SetInRows(all, sign, place, reserved, smallFont, true)) return;
+  if (movers.empty()) return true;
+  if (DrawTogether(all, sign, place, reserved)) return true;
+  if (SetInRows(all, sign, place, reserved, font, false)) return true;
+  if (!smallerToo) return false;
+  if (SetInRows(all, sign, place, reserved, smallFont, true)) return true;
   for (int k = 10; k < SlotsPerSign; ++k)
     taken.push_back(SymbolRoom(place, SlotTable[static_cast<std::size_t>(sign)][static_cast<std::size_t>(k)]));
   for (PlacedSymbol* s : movers) {
@@ -308,6 +308,7 @@ void PlaceSign(std::vector<PlacedSymbol>& placed, const std::vector<PlacedSymbol
     s->ink = InkAt(Outline(s->small ? smallFont : font, text), s->origin);
     taken.push_back(s->ink);
   }
+  return true;
 }
 
 std::vector<QRect> InksOf(const std::vector<PlacedSymbol>& symbols) {
@@ -366,15 +367,26 @@ WheelTexts LayOutWheel(std::u32string_view layout, WheelPlace place, int ascenda
     };
     std::optional<QPoint> at = findPlace();
     if (!at) {
-      // The sign is too full for the name: its symbols make room for it at
-      // its home, or as near it as the sector allows.
+      // The sign is too full for the name: its symbols make room for it,
+      // at full size around one of its homes where they can, or else in
+      // the smaller face around the first, or as near it as the sector
+      // allows.
+      for (const double offset : {0.0, -7.0, 7.0, -11.0, 11.0}) {
+        const QRect box = InkAt(outline, homeAt(30.0 * sign + offset));
+        if (InSector(sign, WithMargin(box), place) && PlaceSign(texts.symbols, atCells, sign, place, {box}, false)) {
+          at = findPlace();
+          break;
+        }
+      }
       const QPoint home = homeAt(30.0 * sign);
       const auto nameAt = InSector(sign, WithMargin(InkAt(outline, home)), place)
                               ? std::optional<QPoint>(home)
                               : NearestFree(outline, home, sign, place, {});
-      if (nameAt) {
+      if (!at && nameAt) {
         PlaceSign(texts.symbols, atCells, sign, place, {InkAt(outline, *nameAt)});
         at = findPlace();
+      } else if (!at) {
+        PlaceSign(texts.symbols, atCells, sign, place, {});
       }
     }
     if (!at) continue;
