@@ -2,6 +2,7 @@
 #include "WheelLayout.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
@@ -28,9 +29,16 @@ QRect InkAt(const QPainterPath& outline, QPoint origin) {
   return QRect(QPoint(left, top), QPoint(std::max(left, right - 1), std::max(top, bottom - 1)));
 }
 
+// Shaping a text for its outline costs more than all the rest of a
+// layout, and a wheel asks for the same few texts over and over: each
+// thread keeps those it has shaped.
 QPainterPath Outline(const QFont& font, const QString& text) {
+  thread_local QHash<QString, QPainterPath> shaped;
+  const QString key = font.key() + QChar(u'\n') + text;
+  if (const auto it = shaped.constFind(key); it != shaped.constEnd()) return *it;
   QPainterPath path;
   path.addText(QPointF(0, 0), font, text);
+  shaped.insert(key, path);
   return path;
 }
 
