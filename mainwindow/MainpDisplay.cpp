@@ -85,7 +85,7 @@ void TMainForm::DrawChartWheel(ChartKind kind) {
   const WheelPlace place = kind == ChartKind::Natal ? NatalWheelPlace : TransitWheelPlace;
   {
     QPainter p(&picture_);
-    DrawWheel(p, ChartOf(kind).SignLayout, place);
+    DrawWheel(p, ChartOf(kind).SignLayout, place, HouseNamesAscendant(AscendantSignOf(kind), houseNamesInWheel_));
     DrawHouseNames(p, place, AscendantSignOf(kind), ChartOf(kind).SignLayout, houseNamesInWheel_);
     // The picture keeps what was drawn on it: the mark of the system drawn
     // before goes first. No wheel reaches into its room.

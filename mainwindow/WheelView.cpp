@@ -22,7 +22,7 @@ void TWheelView::ShowWheel(std::u32string_view layout, WheelPlace place, int asc
 
 void TWheelView::PaintWheels(QPainter& p) const {
   for (const Shown& w : wheels_) {
-    DrawWheel(p, w.layout, w.place);
+    DrawWheel(p, w.layout, w.place, HouseNamesAscendant(w.ascendantSign, w.houseNames));
     DrawHouseNames(p, w.place, w.ascendantSign, w.layout, w.houseNames);
     DrawSystemMark(p, w.place, w.system, w.ascendantSign >= 0);
   }

@@ -173,12 +173,13 @@ void PaintChartPage(QPainter& p, const QRectF& area, const TChartWin& natal, con
     p.save();
     p.translate((PageWidth - wheels.width()) / 2, headerHeight + Gap);
     p.scale(WheelScale, WheelScale);
-    DrawWheel(p, natal.SignLayout, NatalWheelPlace);
-    DrawHouseNames(p, NatalWheelPlace, natal.Computed ? natal.Sign[Ascendant] : -1, natal.SignLayout, houseNames);
+    const int natalAscendant = natal.Computed ? natal.Sign[Ascendant] : -1;
+    const int transitAscendant = transit.Computed ? transit.Sign[Ascendant] : -1;
+    DrawWheel(p, natal.SignLayout, NatalWheelPlace, HouseNamesAscendant(natalAscendant, houseNames));
+    DrawHouseNames(p, NatalWheelPlace, natalAscendant, natal.SignLayout, houseNames);
     DrawSystemMark(p, NatalWheelPlace, natal.System, natal.Computed);
-    DrawWheel(p, transit.SignLayout, TransitWheelPlace);
-    DrawHouseNames(p, TransitWheelPlace, transit.Computed ? transit.Sign[Ascendant] : -1, transit.SignLayout,
-                   houseNames);
+    DrawWheel(p, transit.SignLayout, TransitWheelPlace, HouseNamesAscendant(transitAscendant, houseNames));
+    DrawHouseNames(p, TransitWheelPlace, transitAscendant, transit.SignLayout, houseNames);
     DrawSystemMark(p, TransitWheelPlace, transit.System, transit.Computed);
     p.restore();
   });

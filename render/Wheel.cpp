@@ -9,6 +9,7 @@
 #include "Arculet.h"
 #include "Calpl.h"
 #include "FormFonts.h"
+#include "WheelLayout.h"
 
 namespace tavorin {
 
@@ -102,6 +103,10 @@ QRect SymbolRoom(WheelPlace place, int pos) {
   return QRect(SymbolCell(place, i / LayoutCols + 1, i % LayoutCols + 1), QSize(12, 18));
 }
 
+bool IsExtraSlot(int pos) {
+  return pos >= 1 && pos <= LayoutSize && ExtraSlotIndex()[static_cast<std::size_t>(pos - 1)] >= 0;
+}
+
 QFont WheelFont() {
   // 18 points at 96 dots an inch are 24 pixels, whatever the screen says.
   return FormFont("AngsanaUPC", 24, true);
@@ -119,7 +124,7 @@ bool WholePixelScale(const QPainter& p) {
   return whole(sx) && whole(sy);
 }
 
-void DrawWheel(QPainter& p, std::u32string_view layout, WheelPlace place) {
+void DrawWheel(QPainter& p, std::u32string_view layout, WheelPlace place, int houseNamesAscendant) {
   p.save();
   // Where a unit of the picture is a whole number of pixels the lines and
   // circles are drawn pixel-exact, as on the picture itself; at a
@@ -150,32 +155,13 @@ void DrawWheel(QPainter& p, std::u32string_view layout, WheelPlace place) {
   LineTo(p, {X(11), Y(3)}, {X(7), Y(7)});
   LineTo(p, {X(11), Y(2)}, {X(10), Y(10)});
 
-  // 5. Symbols, each with its character cell's top-left corner at its cell.
-  const QFont font = WheelFont();
-  p.setFont(font);
-  const int ascent = QFontMetrics(font, p.device()).ascent();
-  const QFont extraFont = ExtraSlotFont();
-  const int extraAscent = QFontMetrics(extraFont, p.device()).ascent();
-  const auto& extraIndex = ExtraSlotIndex();
+  // 5. Symbols, each at the origin its layout gives it.
+  const QFont font = WheelFont(), extraFont = ExtraSlotFont();
   const char32_t ascendant = BodySymbolChar(Ascendant), sun = BodySymbolChar(Sun);
-  for (int r = 1; r <= LayoutRows; ++r) {
-    for (int c = 1; c <= LayoutCols; ++c) {
-      const std::size_t i = static_cast<std::size_t>((r - 1) * LayoutCols + (c - 1));
-      if (i >= layout.size()) continue;
-      const char32_t ch = layout[i];
-      if (ch == U' ') continue;
-      p.setPen(ch == ascendant || ch == sun ? WheelRed : WheelBlue);
-      const QString text = QString::fromUcs4(&ch, 1);
-      if (const int extra = extraIndex[i]; extra >= 0) {
-        const QPoint cell = ExtraSlotCell(place, extra / (SlotsPerSign - 10), extra % (SlotsPerSign - 10) + 10);
-        p.setFont(extraFont);
-        p.drawText(QPoint(cell.x(), cell.y() + extraAscent), text);
-        p.setFont(font);
-      } else {
-        const QPoint cell = SymbolCell(place, r, c);
-        p.drawText(QPoint(cell.x(), cell.y() + ascent), text);
-      }
-    }
+  for (const PlacedSymbol& s : LayOutWheel(layout, place, houseNamesAscendant).symbols) {
+    p.setPen(s.symbol == ascendant || s.symbol == sun ? WheelRed : WheelBlue);
+    p.setFont(s.small ? extraFont : font);
+    p.drawText(s.origin, QString::fromUcs4(&s.symbol, 1));
   }
   p.restore();
 }

@@ -52,17 +52,23 @@ QFont ExtraSlotFont();
 // The room the symbol at layout position pos (1..216) takes: its 12 x 18
 // grid cell, or the 8 x 13 cell of a further slot at its own place.
 QRect SymbolRoom(WheelPlace place, int pos);
+// Whether layout position pos (1..216) is a further slot, drawn off the
+// grid in ExtraSlotFont.
+bool IsExtraSlot(int pos);
 // "AngsanaUPC" bold, 18 points at 96 dots an inch.
 QFont WheelFont();
 
 // Draws one wheel from a 216-character layout (12 rows of 18, row-major)
 // at its fixed place, in the painter's coordinates: a scaled painter gives
-// a scaled wheel. Inside its outer circle the wheel covers whatever was
+// a scaled wheel. The symbols stand where LayOutWheel (WheelLayout.h)
+// puts them; houseNamesAscendant is the sign of the ascendant when the
+// house names are written in too (DrawHouseNames), so that the symbols
+// make room for them, and -1 when they are not. Inside its outer circle the wheel covers whatever was
 // there; nothing outside it is touched except by a symbol that reaches
 // over the rim.
 // Lines are smoothed only where the painter's scale to device pixels
 // (WholePixelScale) is fractional.
-void DrawWheel(QPainter& painter, std::u32string_view layout, WheelPlace place);
+void DrawWheel(QPainter& painter, std::u32string_view layout, WheelPlace place, int houseNamesAscendant = -1);
 // Whether the painter maps a unit to a whole number of device pixels in
 // both directions, its device's pixel ratio included.
 bool WholePixelScale(const QPainter& painter);

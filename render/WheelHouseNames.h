@@ -8,11 +8,14 @@ class QPainter;
 
 namespace tavorin {
 
-// Writes each house's name in its sign's sector, in the middle next to the
-// rim, where the symbol slots are the last to fill, moved aside from the
-// symbols of the layout where it can. Does
+// Writes each house's name in its sign's sector where LayOutWheel
+// (WheelLayout.h) puts it: in the middle next to the rim, where the symbol
+// slots are the last to fill, or clear of the symbols of the layout. Does
 // nothing when show is false or ascendantSign is outside 0..11 (a chart
-// not cast). Drawn after DrawWheel, in the same coordinates.
+// not cast). Drawn after DrawWheel, in the same coordinates, which is
+// given the same ascendant sign when show is set.
 void DrawHouseNames(QPainter& painter, WheelPlace place, int ascendantSign, std::u32string_view layout, bool show);
+// What DrawWheel is given as the ascendant of the house names.
+inline int HouseNamesAscendant(int ascendantSign, bool show) { return show ? ascendantSign : -1; }
 
 }  // namespace tavorin

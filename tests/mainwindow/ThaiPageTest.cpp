@@ -13,6 +13,8 @@
 #include "MainWindowSupport.h"
 #include "PrintPages.h"
 #include "Wheel.h"
+#include "WheelLayout.h"
+#include "WheelView.h"
 
 namespace tavorin::test {
 namespace {
@@ -138,6 +140,35 @@ TEST_F(ThaiWindow, HouseNamesAreDrawnInTheWheelOnlyWhenChosen) {
   EXPECT_TRUE(TMainForm(TestEphemeris()).MnHouseNames->isChecked());
   window.MnHouseNames->trigger();
   EXPECT_EQ(window.WheelPicture(), plain);
+}
+
+// 12 January 2020, 12.00 in Bangkok: the Sun, Jupiter, Saturn and Pluto
+// in sidereal ธนู with Mercury, whose cells reach over the rim; with the
+// house names written in, the sign's symbols make room for its name. The
+// window's picture (what the bitmap file and the clipboard take) and the
+// wheel on screen show them in the same places.
+TEST_F(ThaiWindow, TheWheelOnScreenAndItsPictureAgreeWhereSymbolsMakeRoomForAHouseName) {
+  window.MnHouseNames->trigger();
+  CastNatal("นายทดสอบ", QDateTime(QDate(2020, 1, 12), QTime(12, 0, 0)));
+  const TChartWin& chart = window.NatalChart();
+  const auto plain = LayOutWheel(chart.SignLayout, NatalWheelPlace, -1).symbols;
+  const auto named = LayOutWheel(chart.SignLayout, NatalWheelPlace, chart.Sign[Ascendant]).symbols;
+  ASSERT_EQ(plain.size(), named.size());
+  EXPECT_FALSE(std::equal(plain.begin(), plain.end(), named.begin(),
+                          [](const PlacedSymbol& a, const PlacedSymbol& b) { return a.origin == b.origin; }))
+      << "no sign of this chart makes room for its name";
+  const QImage picture = window.WheelPicture();
+  const QImage shown = window.Image1->ShownPicture();
+  // Inside the natal wheel's inner rim, where both paint everything.
+  const QPoint centre(NatalWheelPlace.ox + 118, NatalWheelPlace.oy + 118);
+  int differing = 0;
+  for (int y = centre.y() - 112; y <= centre.y() + 112; ++y)
+    for (int x = centre.x() - 112; x <= centre.x() + 112; ++x)
+      if ((x - centre.x()) * (x - centre.x()) + (y - centre.y()) * (y - centre.y()) <= 112 * 112 &&
+          picture.pixel(x, y) != shown.pixel(x, y))
+        ++differing;
+  EXPECT_EQ(differing, 0);
+  Shot("wheel-crowded-sign-house-names");
 }
 
 // The positions text carries, after the table, each chart's title and its

@@ -2,7 +2,7 @@
 // The eleventh to thirteenth slots of a sign, taken only when more than ten
 // bodies share it: each symbol drawn there stands wholly inside its own
 // sector, clear of the sector lines and the rim, and apart from every other
-// symbol of the sign. Checked on the drawn pixels, not on the slot table:
+// symbol of the sign, wherever the layout moves the sign's symbols to. Checked on the drawn pixels, not on the slot table:
 // the sectors are the regions the empty wheel's lines enclose, the symbols
 // the pixels a symbol changes.
 #include <gtest/gtest.h>
@@ -17,74 +17,18 @@
 
 #include "Calpl.h"
 #include "Wheel.h"
+#include "WheelLayout.h"
+#include "WheelRegions.h"
 
 namespace tavorin::test {
 namespace {
 
 constexpr WheelPlace Place = NatalWheelPlace;
 
-QImage Draw(const std::u32string& layout) {
-  QImage picture = NewWheelPicture();
-  QPainter p(&picture);
-  DrawWheel(p, layout, Place);
-  return picture;
-}
+QImage Draw(const std::u32string& layout) { return DrawOneWheel(layout, Place); }
 
-// The regions of the empty wheel: every pixel of the disc colour carries
-// the number of its four-connected region (a one-pixel diagonal line keeps
-// two regions apart under four-connectivity); lines, rims and the outside
-// carry -1.
-struct Regions {
-  QImage empty = Draw(EmptyLayout());
-  QImage walls = empty;
-  std::vector<int> label = std::vector<int>(static_cast<std::size_t>(WheelPictureWidth * WheelPictureHeight), -1);
-
-  Regions() {
-    // A diagonal is drawn without its end point, which leaves a one-pixel
-    // gap at the rim on the left; the sector still ends on the line as
-    // drawn to the circle, so the diagonal is carried on to the rim here.
-    const auto pt = WheelPoints(Place);
-    const int lo = Place.ox + 90, hi = Place.ox + 148;  // the central square's sides
-    for (const auto& [i, corner] : {std::pair{1, QPoint(lo, lo)}, std::pair{4, QPoint(lo, hi)},
-                                    std::pair{7, QPoint(hi, hi)}, std::pair{10, QPoint(hi, lo)}}) {
-      const QPoint end = pt[static_cast<std::size_t>(i)];
-      const int dx = end.x() > corner.x() ? 1 : -1, dy = end.y() > corner.y() ? 1 : -1;
-      for (QPoint q = corner; (q.x() - end.x()) * dx <= 2; q += QPoint(dx, dy)) walls.setPixel(q, WheelLineColour.rgb());
-    }
-    int next = 0;
-    for (int y = 0; y < WheelPictureHeight; ++y)
-      for (int x = 0; x < WheelPictureWidth; ++x)
-        if (Free(x, y) && At(x, y) < 0) Fill(x, y, next++);
-  }
-  bool Free(int x, int y) const {
-    return x >= 0 && y >= 0 && x < WheelPictureWidth && y < WheelPictureHeight &&
-           walls.pixel(x, y) == WheelDiscColour.rgb();
-  }
-  int At(int x, int y) const {
-    if (x < 0 || y < 0 || x >= WheelPictureWidth || y >= WheelPictureHeight) return -1;
-    return label[static_cast<std::size_t>(y * WheelPictureWidth + x)];
-  }
-  void Fill(int x0, int y0, int id) {
-    std::vector<QPoint> stack{{x0, y0}};
-    while (!stack.empty()) {
-      const QPoint q = stack.back();
-      stack.pop_back();
-      if (!Free(q.x(), q.y()) || At(q.x(), q.y()) >= 0) continue;
-      label[static_cast<std::size_t>(q.y() * WheelPictureWidth + q.x())] = id;
-      stack.insert(stack.end(), {{q.x() + 1, q.y()}, {q.x() - 1, q.y()}, {q.x(), q.y() + 1}, {q.x(), q.y() - 1}});
-    }
-  }
-  // Every pixel of the rectangle lies in region id.
-  bool Inside(const QRect& r, int id) const {
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x)
-        if (At(x, y) != id) return false;
-    return true;
-  }
-};
-
-const Regions& WheelRegions() {
-  static const Regions regions;
+const WheelRegions& Regions() {
+  static const WheelRegions regions(Place);
   return regions;
 }
 
@@ -94,7 +38,7 @@ QRect Ink(int pos, char32_t ch) {
   std::u32string layout = EmptyLayout();
   layout[static_cast<std::size_t>(pos - 1)] = ch;
   const QImage drawn = Draw(layout);
-  const QImage& empty = WheelRegions().empty;
+  const QImage& empty = Regions().empty;
   QRect box;
   // Inside the wheel's square, with room for a symbol reaching over it.
   for (int y = Place.oy; y < Place.oy + WheelSquare + 20; ++y)
@@ -117,11 +61,11 @@ QRect SlotRoom(int pos) {
 // first slot's symbols (the almanac's own place for the sign's first body).
 int SectorOf(int sign) {
   const QRect first = SlotRoom(SlotTable[static_cast<std::size_t>(sign)][0]);
-  return WheelRegions().At(first.center().x(), first.center().y());
+  return Regions().At(first.center().x(), first.center().y());
 }
 
 TEST(OverflowSlots, TheTwelveSectorsAreTwelveRegionsOfTheEmptyWheel) {
-  const Regions& regions = WheelRegions();
+  const WheelRegions& regions = Regions();
   const QPoint square(Place.ox + 119, Place.oy + 119);  // the central square
   const QPoint ring(Place.ox + 2, Place.oy + 119);      // between the two rims
   std::vector<int> seen;
@@ -144,7 +88,7 @@ TEST(OverflowSlots, EachExtraSlotStandsInsideItsSectorClearOfTheLines) {
       const int pos = SlotTable[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)];
       const QRect room = SlotRoom(pos);
       ASSERT_FALSE(room.isEmpty()) << "sign " << s << " slot " << k + 1;
-      EXPECT_TRUE(WheelRegions().Inside(room.adjusted(-1, -1, 1, 1), sector))
+      EXPECT_TRUE(Regions().Inside(room.adjusted(-1, -1, 1, 1), sector))
           << "sign " << s << " slot " << k + 1 << " at " << room.x() << "," << room.y() << " " << room.width()
           << "x" << room.height();
       // The room the house names keep clear of covers the drawn symbol.
@@ -153,50 +97,58 @@ TEST(OverflowSlots, EachExtraSlotStandsInsideItsSectorClearOfTheLines) {
   }
 }
 
-// The extra slots keep apart from each other and from the ten almanac
-// slots of the same sign, whichever symbols stand in them.
-TEST(OverflowSlots, NoExtraSlotOverlapsAnotherSlotOfItsSign) {
-  for (int s = 0; s < 12; ++s) {
-    std::array<QRect, SlotsPerSign> rooms;
-    for (int k = 0; k < SlotsPerSign; ++k)
-      rooms[static_cast<std::size_t>(k)] = SlotRoom(SlotTable[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)]);
-    for (int k = 10; k < SlotsPerSign; ++k)
-      for (int j = 0; j < k; ++j)
-        EXPECT_FALSE(rooms[static_cast<std::size_t>(k)].intersects(rooms[static_cast<std::size_t>(j)]))
-            << "sign " << s << ": slot " << k + 1 << " overlaps slot " << j + 1;
-  }
+// A sign with eleven to thirteen bodies: whatever the layout does to make
+// them fit, every symbol stands inside the sector, one pixel clear of the
+// lines and the rim, and apart from every other symbol of the sign.
+TEST(OverflowSlots, NoSymbolOfAFullSignOverlapsAnother) {
+  for (int s = 0; s < 12; ++s)
+    for (int count = 11; count <= SlotsPerSign; ++count) {
+      TChartWin chart;
+      for (int b = FirstShownBody; b <= LastShownBody; ++b)
+        chart.Bodies[static_cast<std::size_t>(b)].Sidereal = b - FirstShownBody < count ? 30.0 * s + 12.5 : 30.0 * ((s + 6) % 12);
+      PlaceSymbols(chart);
+      const auto symbols = LayOutWheel(chart.SignLayout, Place, -1).symbols;
+      for (std::size_t i = 0; i < symbols.size(); ++i) {
+        if (symbols[i].sign != s) continue;
+        EXPECT_TRUE(Regions().Inside(symbols[i].ink.adjusted(-1, -1, 1, 1), SectorOf(s)))
+            << "sign " << s << " with " << count << ": position " << symbols[i].position;
+        for (std::size_t j = 0; j < i; ++j)
+          EXPECT_FALSE(symbols[i].ink.adjusted(-1, -1, 1, 1).intersects(symbols[j].ink))
+              << "sign " << s << " with " << count << ": positions " << symbols[i].position << " and "
+              << symbols[j].position;
+      }
+    }
 }
 
-// A chart with all thirteen shown bodies in one sign: its last three
-// symbols show at their extra places, and the first ten stay on the
-// almanac's cells exactly as a chart of ten bodies draws them.
+// A chart with all thirteen shown bodies in one sign shows thirteen
+// symbols: thirteen boxes apart from each other, each holding ink, and no
+// ink of the sign outside them.
 TEST(OverflowSlots, ThirteenBodiesInOneSignDrawAllThirteenSymbols) {
   for (const int s : {0, 1, 4, 7, 9, 11}) {  // arms and both halves of corners
     TChartWin chart;
     for (auto& b : chart.Bodies) b.Sidereal = 30.0 * s + 12.5;
     PlaceSymbols(chart);
     const QImage full = Draw(chart.SignLayout);
-    std::u32string firstTen = chart.SignLayout;
-    std::vector<QRect> extraRooms;
-    for (int k = 10; k < SlotsPerSign; ++k) {
-      const int pos = SlotTable[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)];
-      const char32_t ch = chart.SignLayout[static_cast<std::size_t>(pos - 1)];
-      ASSERT_EQ(ch, BodySymbolChar(FirstShownBody + k)) << "sign " << s;
-      extraRooms.push_back(Ink(pos, ch));
-      firstTen[static_cast<std::size_t>(pos - 1)] = U' ';
+    const QImage& empty = Regions().empty;
+    const auto symbols = LayOutWheel(chart.SignLayout, Place, -1).symbols;
+    ASSERT_EQ(symbols.size(), static_cast<std::size_t>(SlotsPerSign)) << "sign " << s;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+      const QRect box = symbols[i].ink;
+      bool inked = false;
+      for (int y = box.top(); y <= box.bottom() && !inked; ++y)
+        for (int x = box.left(); x <= box.right() && !inked; ++x)
+          inked = full.pixel(x, y) != empty.pixel(x, y);
+      EXPECT_TRUE(inked) << "sign " << s << ": position " << symbols[i].position;
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(box.intersects(symbols[j].ink)) << "sign " << s << ": position " << symbols[i].position;
     }
-    const QImage ten = Draw(firstTen);
-    int differing = 0, outsideExtras = 0;
+    int outside = 0;
     for (int y = 0; y < WheelPictureHeight; ++y)
-      for (int x = 0; x < WheelPictureWidth; ++x) {
-        if (full.pixel(x, y) == ten.pixel(x, y)) continue;
-        ++differing;
-        if (std::none_of(extraRooms.begin(), extraRooms.end(), [&](const QRect& r) { return r.contains(x, y); }))
-          ++outsideExtras;
-      }
-    EXPECT_GT(differing, 0) << "sign " << s;
-    EXPECT_EQ(outsideExtras, 0) << "sign " << s;
-    for (const QRect& r : extraRooms) EXPECT_FALSE(r.isEmpty()) << "sign " << s;
+      for (int x = 0; x < WheelPictureWidth; ++x)
+        if (full.pixel(x, y) != empty.pixel(x, y) &&
+            std::none_of(symbols.begin(), symbols.end(), [&](const PlacedSymbol& p) { return p.ink.contains(x, y); }))
+          ++outside;
+    EXPECT_EQ(outside, 0) << "sign " << s;
   }
 }
 
