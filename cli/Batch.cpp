@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <istream>
 #include <ostream>
@@ -25,12 +26,16 @@ using nlohmann::json;
 // Reads one line (without its end) into line, keeping at most
 // MaxBatchLineBytes of it; tooLong tells that more was passed over.
 // Returns false at the end of the input.
-bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong, const std::function<void()>& beforeWaiting) {
   line.clear();
   tooLong = false;
   std::streambuf* buffer = in.rdbuf();
   bool any = false;
-  for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+  for (;;) {
+    // Nothing read ahead and nothing at hand: the next byte may be waited for.
+    if (beforeWaiting && buffer->in_avail() <= 0) beforeWaiting();
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) break;
     any = true;
     if (c == '\n') break;
     if (line.size() < MaxBatchLineBytes)
@@ -43,6 +48,9 @@ bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
 }
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// Answers are written out in blocks of about this size.
+constexpr std::size_t OutputBlockBytes = 64 * 1024;
 
 struct BadLine {
   std::string message;
@@ -146,23 +154,25 @@ void AddBatchOption(CLI::App& app, bool& batch, int& jobs) {
 }
 
 bool AnswerBatchLine(long long number, std::string_view text, bool tooLong, const BatchSettings& settings,
-                     Ephelon& eph, std::string& answer) {
-  answer.clear();
+                     Ephelon& eph, std::string& answers) {
+  const std::size_t start = answers.size();
   try {
     if (tooLong) throw BadLine{"the line is longer than " + std::to_string(MaxBatchLineBytes) + " bytes"};
-    CastLine(text, settings, eph, answer);
-    answer += '\n';
+    CastLine(text, settings, eph, answers);
+    answers += '\n';
     return true;
   } catch (const BadLine& bad) {
-    answer = ErrorLine(number, bad.message);
+    answers.resize(start);
+    answers += ErrorLine(number, bad.message);
   } catch (const std::exception& e) {
-    answer = ErrorLine(number, e.what());
+    answers.resize(start);
+    answers += ErrorLine(number, e.what());
   }
   return false;
 }
 
-bool ReadBatchLine(std::istream& in, BatchLine& line) {
-  if (!ReadLine(in, line.text, line.tooLong)) return false;
+bool ReadBatchLine(std::istream& in, BatchLine& line, const std::function<void()>& beforeWaiting) {
+  if (!ReadLine(in, line.text, line.tooLong, beforeWaiting)) return false;
   ++line.number;
   return true;
 }
@@ -184,15 +194,22 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
   Ephelon eph;
   if (!eph.Warning().empty()) err << "tavorin-chart: warning: " << eph.Warning() << '\n';
   BatchLine line;
-  std::string answer;
-  long long failed = 0, cast = 0;
-  while (ReadBatchLine(in, line)) {
-    if (PassedOver(line)) continue;
-    ++(AnswerBatchLine(line.number, line.text, line.tooLong, settings, eph, answer) ? cast : failed);
-    out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
-    // A caller may write one line and wait for its answer.
+  // The answers not yet written. A caller may write one line and wait for
+  // its answer, so they are written out whenever the input may be waited
+  // for, and in blocks while the input is at hand.
+  std::string answers;
+  const auto writeOut = [&] {
+    out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
     out.flush();
+    answers.clear();
+  };
+  long long failed = 0, cast = 0;
+  while (ReadBatchLine(in, line, writeOut)) {
+    if (PassedOver(line)) continue;
+    ++(AnswerBatchLine(line.number, line.text, line.tooLong, settings, eph, answers) ? cast : failed);
+    if (answers.size() >= OutputBlockBytes) writeOut();
   }
+  writeOut();
   return FinishBatch(out, err, failed, cast);
 }
 

@@ -16,6 +16,7 @@
 // it and every answer before it are ready.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -54,14 +55,16 @@ struct BatchLine {
   bool tooLong = false;  // more was passed over
 };
 // Reads the next line into line; false at the end of the input.
-bool ReadBatchLine(std::istream& in, BatchLine& line);
+// beforeWaiting, when given, is called before any byte that may have to be
+// waited for is read.
+bool ReadBatchLine(std::istream& in, BatchLine& line, const std::function<void()>& beforeWaiting = {});
 // A blank line gets no answer.
 bool PassedOver(const BatchLine& line);
 
-// Puts the answer to one line, with its end, into answer (its room kept
-// from line to line); true when the line was cast.
+// Appends the answer to one line, with its end, to answers; true when the
+// line was cast.
 bool AnswerBatchLine(long long number, std::string_view text, bool tooLong, const BatchSettings& settings,
-                     Ephelon& eph, std::string& answer);
+                     Ephelon& eph, std::string& answers);
 // Flushes, reports the failed lines and gives the exit status.
 int FinishBatch(std::ostream& out, std::ostream& err, long long failed, long long cast);
 
