@@ -30,10 +30,11 @@ bool ReadLine(std::istream& in, std::string& line, bool& tooLong, const std::fun
   line.clear();
   tooLong = false;
   std::streambuf* buffer = in.rdbuf();
+  const bool watch = static_cast<bool>(beforeWaiting);
   bool any = false;
   for (;;) {
     // Nothing read ahead and nothing at hand: the next byte may be waited for.
-    if (beforeWaiting && buffer->in_avail() <= 0) beforeWaiting();
+    if (watch && buffer->in_avail() <= 0) beforeWaiting();
     const int c = buffer->sbumpc();
     if (c == std::char_traits<char>::eof()) break;
     any = true;
