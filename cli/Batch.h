@@ -10,6 +10,8 @@
 // chart, or {"line": N, "error": "..."} for a line that could not be cast
 // (N counts input lines from 1). Blank lines are passed over. The input is
 // read a line at a time, so memory stays the same however long it runs.
+// The answers are written in blocks while more input is at hand and all of
+// them before more input may be waited for.
 //
 // With --jobs N the lines are cast by N worker processes (BatchJobs.cpp):
 // the answers are the same bytes in the same order, each written as soon as
