@@ -42,6 +42,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
 
 // Byte length of one character at i: a valid sequence, or one stray byte.
 std::size_t CharLength(std::string_view text, std::size_t i) {
+  if (static_cast<unsigned char>(text[i]) < 0x80) return 1;
   const std::size_t len = SequenceLength(text, i);
   return len == 0 ? 1 : len;
 }
@@ -67,6 +68,9 @@ std::string CharSlice(std::string_view text, std::size_t from, std::size_t count
 }
 
 std::string CutToChars(std::string_view text, std::size_t maxChars) {
+  // Every character takes a byte at least: a text of no more bytes than
+  // that is whole.
+  if (text.size() <= maxChars) return std::string(text);
   return CharSlice(text, 0, maxChars);
 }
 

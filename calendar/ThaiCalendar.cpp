@@ -32,7 +32,17 @@ constexpr int Wednesday = 3;
 int AnimalOfYear(int year) { return ((year - 2020) % 12 + 12) % 12; }
 
 bool HasKaset(int body, int sign) {
-  return DignityLabel(body, sign).find("เกษตร") != std::string_view::npos;
+  // Asked for every body in every house of every chart: the dignity table
+  // is searched once.
+  static const auto kaset = [] {
+    std::array<std::array<bool, 12>, BodyCount> table{};
+    for (int b = 0; b < BodyCount; ++b)
+      for (int s = 0; s < 12; ++s)
+        table[static_cast<std::size_t>(b)][static_cast<std::size_t>(s)] =
+            DignityLabel(b, s).find("เกษตร") != std::string_view::npos;
+    return table;
+  }();
+  return kaset[static_cast<std::size_t>(body)][static_cast<std::size_t>(sign)];
 }
 
 // Local clock hours of an instant, counted from the local midnight that

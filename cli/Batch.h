@@ -10,12 +10,15 @@
 // chart, or {"line": N, "error": "..."} for a line that could not be cast
 // (N counts input lines from 1). Blank lines are passed over. The input is
 // read a line at a time, so memory stays the same however long it runs.
+// The answers are written in blocks while more input is at hand and all of
+// them before more input may be waited for.
 //
 // With --jobs N the lines are cast by N worker processes (BatchJobs.cpp):
 // the answers are the same bytes in the same order, each written as soon as
 // it and every answer before it are ready.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -54,14 +57,16 @@ struct BatchLine {
   bool tooLong = false;  // more was passed over
 };
 // Reads the next line into line; false at the end of the input.
-bool ReadBatchLine(std::istream& in, BatchLine& line);
+// beforeWaiting, when given, is called before any byte that may have to be
+// waited for is read.
+bool ReadBatchLine(std::istream& in, BatchLine& line, const std::function<void()>& beforeWaiting = {});
 // A blank line gets no answer.
 bool PassedOver(const BatchLine& line);
 
-// Puts the answer to one line, with its end, into answer (its room kept
-// from line to line); true when the line was cast.
+// Appends the answer to one line, with its end, to answers; true when the
+// line was cast.
 bool AnswerBatchLine(long long number, std::string_view text, bool tooLong, const BatchSettings& settings,
-                     Ephelon& eph, std::string& answer);
+                     Ephelon& eph, std::string& answers);
 // Flushes, reports the failed lines and gives the exit status.
 int FinishBatch(std::ostream& out, std::ostream& err, long long failed, long long cast);
 

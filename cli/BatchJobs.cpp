@@ -96,6 +96,7 @@ void CloseFd(int& fd) {
     for (LineHead head{}; ReadAll(lines, &head, sizeof head);) {
       text.resize(head.size);
       if (head.size > 0 && !ReadAll(lines, text.data(), head.size)) break;
+      answer.clear();
       const bool cast = AnswerBatchLine(head.number, text, head.tooLong != 0, settings, eph, answer);
       const AnswerHead out{static_cast<std::uint32_t>(answer.size()), cast ? std::uint8_t{1} : std::uint8_t{0}};
       if (!WriteAll(answers, &out, sizeof out) || !WriteAll(answers, answer.data(), answer.size())) break;

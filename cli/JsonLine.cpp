@@ -3,163 +3,111 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace tavorin::cli {
 
+namespace {
 
-void JsonLine::Separate() {
-  if (needComma_) out_ += ',';
-  needComma_ = true;
-}
-
-JsonLine& JsonLine::Open() {
-  Separate();
-  out_ += '{';
-  needComma_ = false;
-  return *this;
-}
-
-JsonLine& JsonLine::Close() {
-  out_ += '}';
-  needComma_ = true;
-  return *this;
-}
-
-JsonLine& JsonLine::OpenArray() {
-  Separate();
-  out_ += '[';
-  needComma_ = false;
-  return *this;
-}
-
-JsonLine& JsonLine::CloseArray() {
-  out_ += ']';
-  needComma_ = true;
-  return *this;
-}
-
-JsonLine& JsonLine::Key(std::string_view key) {
-  // Keys are the program's own names, plain ASCII: written as they are.
-  const std::size_t at = out_.size();
-  out_.resize(at + (needComma_ ? 1 : 0) + key.size() + 3);
-  char* p = out_.data() + at;
-  if (needComma_) *p++ = ',';
-  *p++ = '"';
-  p = std::copy(key.begin(), key.end(), p);
-  *p++ = '"';
-  *p = ':';
-  needComma_ = false;
-  return *this;
-}
-
-// One pass: plain runs are copied whole, the few characters JSON needs
-// escaped are escaped, and each multi-byte sequence is checked as the
-// library's UTF-8 decoder checks it (no overlong forms, surrogates or code
-// points past U+10FFFF). Text that is not UTF-8 (rare: the entry checks
-// refuse it) is handed to the library, which replaces what is broken.
-void JsonLine::Escaped(std::string_view text) {
-  static constexpr char Hex[] = "0123456789abcdef";
-  const std::size_t start = out_.size();
+// Whether text is UTF-8 as the library's decoder takes it: no overlong
+// forms, surrogates, code points past U+10FFFF or sequences cut short.
+bool IsUtf8(std::string_view text) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
-  out_ += '"';
-  std::size_t plain = 0;
   for (std::size_t i = 0; i < size;) {
     const unsigned char c = bytes[i];
-    if (c >= 0x80) {
-      std::size_t n = 0;
-      unsigned char lo = 0x80, hi = 0xBF;
-      if (c >= 0xC2 && c <= 0xDF) {
-        n = 1;
-      } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 2;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
-      } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 3;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-      }
-      bool good = n > 0 && i + n < size && bytes[i + 1] >= lo && bytes[i + 1] <= hi;
-      for (std::size_t k = 2; good && k <= n; ++k) good = bytes[i + k] >= 0x80 && bytes[i + k] <= 0xBF;
-      if (!good) {
-        out_.resize(start);
-        out_ += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        return;
-      }
-      i += n + 1;
-      continue;
-    }
-    if (c >= 0x20 && c != '"' && c != '\\') {
+    if (c < 0x80) {
       ++i;
       continue;
     }
-    out_.append(text, plain, i - plain);
-    plain = ++i;
-    out_ += '\\';
-    switch (c) {
-      case '\b': out_ += 'b'; break;
-      case '\t': out_ += 't'; break;
-      case '\n': out_ += 'n'; break;
-      case '\f': out_ += 'f'; break;
-      case '\r': out_ += 'r'; break;
-      case '"': out_ += '"'; break;
-      case '\\': out_ += '\\'; break;
-      default:
-        out_ += "u00";
-        out_ += Hex[c >> 4];
-        out_ += Hex[c & 0xF];
+    std::size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      n = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 2;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 3;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
     }
+    bool good = n > 0 && i + n < size && bytes[i + 1] >= lo && bytes[i + 1] <= hi;
+    for (std::size_t k = 2; good && k <= n; ++k) good = bytes[i + k] >= 0x80 && bytes[i + k] <= 0xBF;
+    if (!good) return false;
+    i += n + 1;
   }
-  out_.append(text, plain, size - plain);
-  out_ += '"';
+  return true;
+}
+
+}  // namespace
+
+JsonLine& JsonLine::Key(std::string_view key) {
+  // Keys are the program's own names, plain ASCII: written as they are.
+  if (needComma_) Put(',');
+  Put('"');
+  Put(key);
+  Put('"');
+  Put(':');
+  needComma_ = false;
+  return *this;
+}
+
+// Plain runs are copied whole and the few characters JSON needs escaped
+// are escaped. Text that is not UTF-8 (rare: the entry checks refuse it)
+// is handed to the library, which replaces what is broken.
+void JsonLine::Escaped(std::string_view text) {
+  if (!IsUtf8(text)) {
+    Put(nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return;
+  }
+  static constexpr char Hex[] = "0123456789abcdef";
+  Put('"');
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    Put(text.data() + plain, i - plain);
+    plain = i + 1;
+    char* p = Room(6);
+    *p++ = '\\';
+    switch (c) {
+      case '\b': *p++ = 'b'; break;
+      case '\t': *p++ = 't'; break;
+      case '\n': *p++ = 'n'; break;
+      case '\f': *p++ = 'f'; break;
+      case '\r': *p++ = 'r'; break;
+      case '"': *p++ = '"'; break;
+      case '\\': *p++ = '\\'; break;
+      default:
+        *p++ = 'u';
+        *p++ = '0';
+        *p++ = '0';
+        *p++ = Hex[c >> 4];
+        *p++ = Hex[c & 0xF];
+    }
+    used_ = static_cast<std::size_t>(p - buffer_);
+  }
+  Put(text.data() + plain, text.size() - plain);
+  Put('"');
 }
 
 JsonLine& JsonLine::Text(std::string_view text) {
   Separate();
   Escaped(text);
-  return *this;
-}
-
-JsonLine& JsonLine::Word(std::string_view word) {
-  Separate();
-  out_ += '"';
-  out_ += word;
-  out_ += '"';
-  return *this;
-}
-
-JsonLine& JsonLine::Int(long long value) {
-  Separate();
-  char buffer[24];
-  out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-  return *this;
+  return Done();
 }
 
 JsonLine& JsonLine::Number(double value) {
   Separate();
   if (!std::isfinite(value)) {
-    out_ += "null";
-    return *this;
+    Put("null", 4);
+    return Done();
   }
-  char buffer[64];
-  out_.append(buffer, nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value));
-  return *this;
-}
-
-JsonLine& JsonLine::Bool(bool value) {
-  Separate();
-  out_ += value ? "true" : "false";
-  return *this;
-}
-
-JsonLine& JsonLine::Null() {
-  Separate();
-  out_ += "null";
-  return *this;
+  char* p = Room(MaxNumberChars);
+  used_ = static_cast<std::size_t>(nlohmann::detail::to_chars(p, p + MaxNumberChars, value) - buffer_);
+  return Done();
 }
 
 }  // namespace tavorin::cli

@@ -176,6 +176,10 @@ Ephelon::~Ephelon() {
   liveOwners.fetch_sub(1);
 }
 
+bool Ephelon::Fails(int returned) const {
+  return returned < 0 || (source_ == EphemerisSource::Files && (returned & SEFLG_SWIEPH) == 0);
+}
+
 void Ephelon::CheckFlags(int returned, const char* what, const char* serr, double jdUt) {
   if (returned < 0) {
     if (source_ == EphemerisSource::Files)
@@ -190,8 +194,11 @@ double Ephelon::Planet(int body, double jdUt) {
   double xx[6];
   char serr[AS_MAXCH] = "";
   const int32 ret = swe_calc_ut(jdUt, body, CalcFlags, xx, serr);
-  char name[AS_MAXCH];
-  CheckFlags(ret, swe_get_planet_name(body, name), serr, jdUt);
+  // The body's name is looked up only to tell of a failure.
+  if (Fails(ret)) {
+    char name[AS_MAXCH];
+    CheckFlags(ret, swe_get_planet_name(body, name), serr, jdUt);
+  }
   return xx[0];
 }
 
@@ -298,10 +305,11 @@ Ephelon::Motion Ephelon::CalcMotion(MovingBody body, double jdUt) {
   double xx[6];
   char serr[AS_MAXCH] = "";
   const int32 ret = swe_calc_ut(jdUt, id, CalcFlags | SEFLG_SPEED, xx, serr);
-  char name[AS_MAXCH];
-  CheckFlags(ret, swe_get_planet_name(id, name), serr, jdUt);
-  if ((ret & SEFLG_SPEED) == 0)
+  if (Fails(ret) || (ret & SEFLG_SPEED) == 0) {
+    char name[AS_MAXCH];
+    CheckFlags(ret, swe_get_planet_name(id, name), serr, jdUt);
     throw Failure({FailureKind::EphemerisLibrary, {}, {}, {}, {}, std::string("no speed for ") + name, 0});
+  }
   return {xx[0], xx[3]};
 }
 

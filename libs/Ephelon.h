@@ -139,6 +139,8 @@ class Ephelon {
  private:
   double Planet(int body, double jdUt);
   std::optional<double> RiseOrSet(int which, double jdUt, double longitudeEast, double latitudeNorth);
+  // Whether the flags returned tell of a failure that CheckFlags throws for.
+  bool Fails(int returned) const;
   void CheckFlags(int returned, const char* what, const char* serr, double jdUt);
 
   std::string path_;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <regex>
 #include <sstream>
 
 #include "Batch.h"
@@ -139,6 +140,79 @@ TEST(Batch, ABadLineIsAnsweredInItsPlaceAndTheRestGoOn) {
   EXPECT_NE(r.err.find(std::to_string(std::size(cases)) + " of " + std::to_string(std::size(cases) + 2)),
             std::string::npos)
       << r.err;
+}
+
+// The same line with each key's first letter written as an escape, which
+// the batch reads with the JSON library whatever the line holds.
+std::string EscapedKeys(const std::string& line) {
+  static const std::regex key(R"re("([a-z])([a-z_]*)"(\s*):)re");
+  std::string out;
+  auto at = line.cbegin();
+  for (std::sregex_iterator it(line.begin(), line.end(), key), end; it != end; ++it) {
+    const std::smatch& m = *it;
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(m.str(1)[0]));
+    out.append(at, m[0].first);
+    out += "\"" + std::string(escaped) + m.str(2) + "\"" + m.str(3) + ":";
+    at = m[0].second;
+  }
+  return out.append(at, line.cend());
+}
+
+// Most lines are read without the JSON library; any line must be taken
+// exactly as the library takes it: the same charts, the same refusals.
+TEST(Batch, ALineIsReadAsTheJsonLibraryReadsIt) {
+  const std::string natal = R"("date":"07/01/2567","time":"9.05.07","zone":"7.00H","lat":"13.45N","long":"100.30E")";
+  const std::string transit =
+      R"("transit_date":"10/08/2543","transit_time":"12.00.00","transit_zone":"7.00H","transit_lat":"18.47N","transit_long":"98.59E")";
+  const std::string lines[] = {
+      Bangkok,
+      " \t{ \"date\" : \"07/01/2567\" ,\"time\":\"9.05.07\",\r\"zone\":\"7.00H\",\"lat\":\"13.45N\" , \"long\":\"100.30E\" }  ",
+      "{" + natal + R"(,"mean_node":true})",
+      "{" + natal + R"(,"mean_node":false,"name":"",)" + transit + R"(,"transit_name":"ดวงจร","transit_place":"ก๊ก"})",
+      "{}",
+      " { } ",
+      R"({"date":"07/01/2567","time":true,"zone":"7.00H","lat":"13.45N","long":"100.30E"})",
+      "{" + natal + R"(,"mean_node":"true"})",
+      "{" + natal + R"(,"mean_node":null})",
+      "{" + natal + R"(,"mean_node":1})",
+      R"({"date":"07/01/2567","time":9.05,"zone":"7.00H","lat":"13.45N","long":"100.30E"})",
+      R"({"date":"01/01/2300","date":"07/01/2567","time":"9.05.07","zone":"7.00H","lat":"13.45N","long":"100.30E"})",
+      "{" + natal + R"(,"lon":"100.30E","aaa":1})",
+      "{" + natal + ",}",
+      "{" + natal + "} {}",
+      "{" + natal,
+      "{" + natal + R"(,"mean_node":truex})",
+      "{" + natal + R"(,"mean_node" true})",
+      "{" + natal + R"(,"name":"ab\u0e2a"})",
+      "{" + natal + ",\"name\":\"a\tb\"}",
+      "{" + natal + ",\"name\":\"\xE0\xB8\"}",
+      "{" + natal + ",\"name\":\"\xED\xA0\x80\"}",
+      "\xEF\xBB\xBF{" + natal + "}",  // a byte order mark
+      "[" + natal + "]",
+  };
+  std::string plain, twins;
+  for (const std::string& line : lines) {
+    plain += line + "\n";
+    twins += EscapedKeys(line) + "\n";
+  }
+  ASSERT_NE(twins, plain);
+  const CliResult a = RunCliWith({"--batch"}, plain), b = RunCliWith({"--batch"}, twins);
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_EQ(a.err, b.err);
+  EXPECT_EQ(a.status, b.status);
+  // Not all alike: charts and each kind of refusal among them.
+  const std::vector<json> answers = OutputLines(a.out);
+  ASSERT_EQ(answers.size(), std::size(lines));
+  EXPECT_EQ(answers[0]["entry"]["place"], "กรุงเทพฯ");
+  EXPECT_EQ(answers[2]["node"], "mean");
+  EXPECT_EQ(answers[3]["transit"]["entry"]["place"], "ก๊ก");
+  EXPECT_EQ(answers[4]["error"], "date is missing");
+  EXPECT_EQ(answers[6]["error"], "time must be a text");
+  EXPECT_EQ(answers[11]["entry"]["date"], "07/01/2567");  // the later of two
+  EXPECT_EQ(answers[12]["error"], "unknown key \"aaa\"");
+  EXPECT_EQ(answers[13]["error"], "the line is not a JSON object");
+  EXPECT_EQ(answers[18]["entry"]["name"], "abส");
 }
 
 TEST(Batch, StandsAloneAndAnEmptyInputIsAllCast) {

@@ -62,6 +62,53 @@ TEST(JsonLine, NestedObjectsAndArraysTakeTheirCommas) {
   EXPECT_EQ(out, Dumped(json::parse(R"({"a":[1,{},[],null],"b":{"c":true,"d":false}})")));
 }
 
+// The writer gathers its output in a buffer of its own: texts longer than
+// the buffer, escapes falling on its edge and documents many times its size
+// must come out whole and in order.
+TEST(JsonLine, LongTextsAndDocumentsComeOutWhole) {
+  std::string thai;
+  for (int i = 0; i < 700; ++i) thai += "กิ่ง";  // 8,400 bytes
+  std::string quotes(3000, '"');
+  std::string edge = std::string(1021, 'a') + "\\\n\x01" + std::string(2000, 'b');
+  std::string controls;
+  for (int i = 0; i < 1500; ++i) controls += static_cast<char>(i % 32);
+  const std::string texts[] = {thai, quotes, edge, controls, thai + "\xE0\xB8"};
+  for (const std::string& text : texts) {
+    for (std::size_t before : {0u, 1u, 1000u, 1023u}) {
+      // Something already in the buffer, so that the text starts at
+      // different places in it.
+      std::string out;
+      json expected = json::array();
+      {
+        JsonLine j(out);
+        j.OpenArray();
+        if (before > 0) {
+          j.Text(std::string(before, 'x'));
+          expected.push_back(std::string(before, 'x'));
+        }
+        j.Text(text).Int(7);
+        expected.push_back(text);
+        expected.push_back(7);
+        j.CloseArray();
+      }
+      EXPECT_EQ(out, Dumped(expected)) << text.size() << " bytes after " << before;
+    }
+  }
+
+  std::string out;
+  json expected = json::array();
+  {
+    JsonLine j(out);
+    j.OpenArray();
+    for (int i = 0; i < 2000; ++i) {
+      j.Open().Key("index").Int(i).Key("name").Word("ดาว").Key("place").Number(i / 7.0).Close();
+      expected.push_back({{"index", i}, {"name", "ดาว"}, {"place", i / 7.0}});
+    }
+    j.CloseArray();
+  }
+  EXPECT_EQ(out, Dumped(expected));
+}
+
 // Word writes the program's own vocabulary without looking at it: each of
 // its tables must be text the library would write unchanged.
 TEST(JsonLine, TheVocabularyWrittenAsWordsNeedsNoEscape) {

@@ -92,17 +92,19 @@ class HeldOutput : public std::streambuf {
 };
 
 // Hands out one line at a time and notes what had reached the reader of
-// the answers each time the next line was asked for.
+// the answers each time the next line was asked for. With ends false the
+// pieces are handed out as they are, line ends and all.
 class LineByLineInput : public std::streambuf {
  public:
-  LineByLineInput(std::vector<std::string> lines, const HeldOutput& out) : lines_(std::move(lines)), out_(out) {}
+  LineByLineInput(std::vector<std::string> lines, const HeldOutput& out, bool ends = true)
+      : lines_(std::move(lines)), out_(out), ends_(ends) {}
   std::vector<std::string> seenBeforeLine;
 
  protected:
   int_type underflow() override {
     if (next_ == lines_.size()) return traits_type::eof();
     seenBeforeLine.push_back(out_.delivered);
-    current_ = lines_[next_++] + "\n";
+    current_ = lines_[next_++] + (ends_ ? "\n" : "");
     setg(current_.data(), current_.data(), current_.data() + current_.size());
     return traits_type::to_int_type(current_[0]);
   }
@@ -110,6 +112,7 @@ class LineByLineInput : public std::streambuf {
  private:
   std::vector<std::string> lines_;
   const HeldOutput& out_;
+  bool ends_;
   std::size_t next_ = 0;
   std::string current_;
 };
@@ -133,6 +136,27 @@ TEST_F(OutputAndRefusalTest, EveryBatchAnswerIsFlushedBeforeTheNextLineIsRead) {
         << "before line " << i + 1;
   EXPECT_NE(lines.seenBeforeLine[1].find(R"({"line":1,"error")"), std::string::npos);
   EXPECT_NE(lines.seenBeforeLine[2].find(R"("entry")"), std::string::npos);
+}
+
+// The answers are written out in blocks while more input is at hand; one
+// whose next line has come only in part is still waited for with every
+// answer before it delivered.
+TEST_F(OutputAndRefusalTest, BatchAnswersAreDeliveredBeforeAPartLineIsWaitedFor) {
+  const std::string good = R"({"date":"07/01/2567","time":"9.05.07","zone":"7.00H","lat":"13.45N","long":"100.30E"})";
+  HeldOutput held;
+  std::ostream out(&held);
+  LineByLineInput pieces({good + "\n" + good + "\n" + good.substr(0, 30), good.substr(30) + "\n" + good.substr(0, 1),
+                          good.substr(1) + "\n"},
+                         held, false);
+  std::istream in(&pieces);
+  RunWithOutput({"--batch"}, in, out);
+  ASSERT_EQ(pieces.seenBeforeLine.size(), 3u);
+  const std::size_t answered[] = {0, 2, 3};
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(static_cast<std::size_t>(std::count(pieces.seenBeforeLine[i].begin(), pieces.seenBeforeLine[i].end(), '\n')),
+              answered[i])
+        << "before piece " << i + 1;
+  EXPECT_EQ(std::count(held.delivered.begin(), held.delivered.end(), '\n'), 4);
 }
 
 // One answer per line of the batch, parsed.
