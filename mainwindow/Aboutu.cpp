@@ -16,8 +16,13 @@ static void InitProgramResources() { Q_INIT_RESOURCE(Mainp); }
 namespace tavorin {
 
 QIcon ProgramIconImage() {
-  InitProgramResources();
-  return QIcon(":/tavorin/tavorin.png");
+  // Read once: the picture is decoded whole each time an icon is made of
+  // the file. Kept to the end of the process, after the application.
+  static const QIcon* const icon = [] {
+    InitProgramResources();
+    return new QIcon(":/tavorin/tavorin.png");
+  }();
+  return *icon;
 }
 
 namespace {

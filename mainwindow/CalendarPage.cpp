@@ -71,9 +71,13 @@ bool TMonthGridView::event(QEvent* event) {
   return true;
 }
 
-TCalendarPage::TCalendarPage(QWidget* parent, Ephelon& eph) : QWidget(parent), eph_(eph) {
+TCalendarPage::TCalendarPage(QWidget* parent, Ephelon& eph) : TLazyPage(parent), eph_(eph) {
   setObjectName("CalendarPage");
   setFocusPolicy(Qt::StrongFocus);
+  SetBuilder([this] { CreateControls(); });
+}
+
+void TCalendarPage::CreateControls() {
   const QFont font = FormFont("MS Sans Serif", 13);
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(4, 4, 4, 4);
@@ -151,7 +155,7 @@ void TCalendarPage::ShowMonth(int month, int yearBE, int day) {
   month_ = month;
   yearBE_ = yearBE;
   chosen_ = std::clamp(day, 1, MonthGridShapeOf(month, yearBE).Days);
-  Title->setText(Q(CalendarMonthTitle(month_, yearBE_)));
+  if (Built()) Title->setText(Q(CalendarMonthTitle(month_, yearBE_)));
   // A hidden page reckons its month when it is first shown.
   stale_ = true;
   if (isVisible()) Reckon();
@@ -163,6 +167,7 @@ void TCalendarPage::StepMonthBy(int step) {
 }
 
 void TCalendarPage::MoveChosenDay(int days) {
+  Ensure();
   const int target = chosen_ + days;
   const int length = MonthGridShapeOf(month_, yearBE_).Days;
   if (target >= 1 && target <= length) {
@@ -219,7 +224,7 @@ void TCalendarPage::keyPressEvent(QKeyEvent* event) {
 }
 
 void TCalendarPage::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
+  TLazyPage::showEvent(event);
   if (stale_) Reckon();
   setFocus();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AlmanacDay.h"
+#include "LazyPage.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -42,7 +43,7 @@ class TMonthGridView : public QWidget {
   std::optional<int> chosen_;
 };
 
-class TCalendarPage : public QWidget {
+class TCalendarPage : public TLazyPage {
   Q_OBJECT
  public:
   TCalendarPage(QWidget* parent, Ephelon& eph);
@@ -71,6 +72,7 @@ class TCalendarPage : public QWidget {
   int ChosenDay() const { return chosen_; }
   const std::vector<AlmanacDay>& Days() const { return days_; }
 
+  // Made when the page is first needed (TLazyPage).
   TMonthGridView* Grid = nullptr;
   QLabel* Title = nullptr;
   QToolButton* Back = nullptr;
@@ -85,6 +87,7 @@ class TCalendarPage : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void CreateControls();
   void Reckon();
   void ShowChosenDay();
 

@@ -20,6 +20,7 @@
 #include "FormFonts.h"
 #include "PeriodsPage.h"
 #include "HintFilter.h"
+#include "LazyPage.h"
 #include "Messages.h"
 #include "StandardTable.h"
 #include "StringGrid.h"
@@ -138,20 +139,21 @@ void TMainForm::CreateControls() {
   PageControl1->setGeometry(1, 67, 688, 437);  // to the last pixel of the client area
   TabSheet1 = new QWidget;
   TabSheet1->setObjectName("TabSheet1");
-  TabSheet2 = new QWidget;
+  TabSheet2 = new TLazyPage;
   TabSheet2->setObjectName("TabSheet2");
-  TabSheet3 = new QWidget;
+  TabSheet2->SetBuilder([this] { CreatePage2(); });
+  TabSheet3 = new TLazyPage;
   TabSheet3->setObjectName("TabSheet3");
+  TabSheet3->SetBuilder([this] { CreatePage3(); });
   PageControl1->addTab(TabSheet1, "จักรราศีและสมผุส");
   PageControl1->addTab(TabSheet2, "ตรียางค์, นวางค์, ฤกษ์");
   PageControl1->addTab(TabSheet3, "การทำมุม");
   PeriodsPage = new TPeriodsPage;
   PageControl1->addTab(PeriodsPage, "ดาวเสวยอายุ");
   CreatePage1();
-  CreatePage2();
-  CreatePage3();
   CreateThaiControls();
   CreateCalendarPage();
+  TLazyPage::BuildWhenCurrent(PageControl1);
 }
 
 void TMainForm::CreatePage1() {
@@ -190,6 +192,7 @@ void TMainForm::CreatePage2() {
   StringGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid2->setGeometry(12, 4, 656, 368);
   StringGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+  OfferPositionsMenu(StringGrid2);
 
   Label1 = new QLabel("วิชาโหราศาสตร์ไทยมาตรฐาน ใช้ตรียางค์ นวางค์ และฤกษ์ ในการวางฤกษ์เท่านั้น",
                       TabSheet2);
@@ -198,6 +201,8 @@ void TMainForm::CreatePage2() {
   SetTextColour(Label1, FormGreen);
   Label1->setGeometry(32, 374, 617, 24);
   GrowToHint(Label1);
+  for (int c = 0; c < 8; ++c) StringGrid2->SetCell(c, 0, Q(StandardTableHeader[static_cast<std::size_t>(c)]));
+  for (int r = 1; r <= 13; ++r) StringGrid2->SetCell(0, r, Q(BodyNames[static_cast<std::size_t>(r + 1)]));
 }
 
 void TMainForm::CreatePage3() {
@@ -265,6 +270,13 @@ void TMainForm::CreatePage3() {
   Panel2 = makePanel("Panel2", "SpinEdit1", 11, SpinEdit1);
   Panel3 = makePanel("Panel3", "SpinEdit2", 240, SpinEdit2);
   Panel4 = makePanel("Panel4", "SpinEdit3", 469, SpinEdit3);
+  for (TStringGrid* grid : {StringGrid3, StringGrid4, StringGrid5})
+    for (int c = 0; c < 4; ++c) grid->SetCell(c, 0, Q(AspectTableHeader[static_cast<std::size_t>(c)]));
+  ComboBox1->setCurrentIndex(0);
+  connect(SpinEdit1, &QSpinBox::valueChanged, this, &TMainForm::SpinEdit1Change);
+  connect(SpinEdit2, &QSpinBox::valueChanged, this, &TMainForm::SpinEdit2Change);
+  connect(SpinEdit3, &QSpinBox::valueChanged, this, &TMainForm::SpinEdit3Change);
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TMainForm::ComboBox1Change);
 }
 
 void TMainForm::CreateMenus() {
@@ -374,17 +386,15 @@ void TMainForm::ConnectHandlers() {
   connect(MnReloc2, &QAction::triggered, this, &TMainForm::MnReloc2Click);
   connect(MnCorrectCity, &QAction::triggered, this, &TMainForm::MnCorrectCityClick);
   connect(PopupMenu2, &QMenu::aboutToShow, this, &TMainForm::PopupMenu2Popup);
-  connect(SpinEdit1, &QSpinBox::valueChanged, this, &TMainForm::SpinEdit1Change);
-  connect(SpinEdit2, &QSpinBox::valueChanged, this, &TMainForm::SpinEdit2Change);
-  connect(SpinEdit3, &QSpinBox::valueChanged, this, &TMainForm::SpinEdit3Change);
-  connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TMainForm::ComboBox1Change);
 
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); });
-  for (TStringGrid* grid : {StringGrid1, StringGrid2}) {
-    connect(grid, &QWidget::customContextMenuRequested, this,
-            [this, grid](const QPoint& at) { PopupMenu2->popup(grid->viewport()->mapToGlobal(at)); });
-  }
+  OfferPositionsMenu(StringGrid1);
+}
+
+void TMainForm::OfferPositionsMenu(TStringGrid* grid) {
+  connect(grid, &QWidget::customContextMenuRequested, this,
+          [this, grid](const QPoint& at) { PopupMenu2->popup(grid->viewport()->mapToGlobal(at)); });
 }
 
 void TMainForm::FormCreate() {
@@ -397,21 +407,13 @@ void TMainForm::FormCreate() {
   PageControl1->setCurrentWidget(TabSheet1);
   // 3-6. Header rows and row labels.
   for (int c = 0; c < 3; ++c) StringGrid1->SetCell(c, 0, Q(PositionTableHeader[static_cast<std::size_t>(c)]));
-  for (int c = 0; c < 8; ++c) StringGrid2->SetCell(c, 0, Q(StandardTableHeader[static_cast<std::size_t>(c)]));
-  for (int r = 1; r <= 13; ++r) {
-    const QString name = Q(BodyNames[static_cast<std::size_t>(r + 1)]);
-    StringGrid1->SetCell(0, r, name);
-    StringGrid2->SetCell(0, r, name);
-  }
-  for (TStringGrid* grid : {StringGrid3, StringGrid4, StringGrid5})
-    for (int c = 0; c < 4; ++c) grid->SetCell(c, 0, Q(AspectTableHeader[static_cast<std::size_t>(c)]));
+  for (int r = 1; r <= 13; ++r) StringGrid1->SetCell(0, r, Q(BodyNames[static_cast<std::size_t>(r + 1)]));
   // 7, 8. Two empty wheels (the wheel font goes with the drawing).
   natal_.SignLayout = EmptyLayout();
   DrawNatalWheel();
   transit_.SignLayout = EmptyLayout();
   DrawTransitWheel();
   // 9-11.
-  ComboBox1->setCurrentIndex(0);
   natal_.Computed = natal_.Shown = false;
   transit_.Computed = transit_.Shown = false;
   UpdateMenuState();

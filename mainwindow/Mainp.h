@@ -19,6 +19,7 @@
 #include "Calpl.h"
 #include "ChartStore.h"
 #include "DateTimeTool.h"
+#include "LazyPage.h"
 #include "ThaiCalendar.h"
 #include "AlmanacDay.h"
 #include "TransitStep.h"
@@ -101,26 +102,28 @@ class TMainForm : public QMainWindow {
   QLabel* trlongitude;
   QTabWidget* PageControl1;
   QWidget* TabSheet1;
-  QWidget* TabSheet2;
-  QWidget* TabSheet3;
+  // The pages after the first make their controls when first needed;
+  // until then the pointers to them are null.
+  TLazyPage* TabSheet2;
+  TLazyPage* TabSheet3;
   TPeriodsPage* PeriodsPage;  // "ดาวเสวยอายุ"
   QFrame* Panel1;
   TWheelView* Image1;
   TStringGrid* StringGrid1;  // positions
-  TStringGrid* StringGrid2;  // natal standard table
-  QLabel* Label1;            // the note under the standard table
-  TStringGrid* StringGrid3;  // aspects within the natal chart
-  TStringGrid* StringGrid4;  // aspects within the transit chart
-  TStringGrid* StringGrid5;  // aspects between the two
-  QLabel* Label2;
-  QLabel* Label3;
-  QComboBox* ComboBox1;
-  QFrame* Panel2;
-  QFrame* Panel3;
-  QFrame* Panel4;
-  QSpinBox* SpinEdit1;
-  QSpinBox* SpinEdit2;
-  QSpinBox* SpinEdit3;
+  TStringGrid* StringGrid2 = nullptr;  // natal standard table
+  QLabel* Label1 = nullptr;            // the note under the standard table
+  TStringGrid* StringGrid3 = nullptr;  // aspects within the natal chart
+  TStringGrid* StringGrid4 = nullptr;  // aspects within the transit chart
+  TStringGrid* StringGrid5 = nullptr;  // aspects between the two
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+  QFrame* Panel2 = nullptr;
+  QFrame* Panel3 = nullptr;
+  QFrame* Panel4 = nullptr;
+  QSpinBox* SpinEdit1 = nullptr;
+  QSpinBox* SpinEdit2 = nullptr;
+  QSpinBox* SpinEdit3 = nullptr;
 
   QMenuBar* MainMenu1;
   QMenu* Chart;
@@ -171,13 +174,13 @@ class TMainForm : public QMainWindow {
   // chart, the page "ภพและทักษา", the day start and the house names option.
   QLabel* LThai;
   QLabel* trthai;
-  QWidget* TabSheet4;
-  TStringGrid* HouseGrid1;  // natal houses
-  TStringGrid* HouseGrid2;  // transit houses
-  TStringGrid* TaksaGrid1a;  // natal ทักษา, roles บริวาร to ศรี
-  TStringGrid* TaksaGrid1b;  // roles มูละ to กาลกิณี
-  TStringGrid* TaksaGrid2a;  // transit
-  TStringGrid* TaksaGrid2b;
+  TLazyPage* TabSheet4;
+  TStringGrid* HouseGrid1 = nullptr;  // natal houses
+  TStringGrid* HouseGrid2 = nullptr;  // transit houses
+  TStringGrid* TaksaGrid1a = nullptr;  // natal ทักษา, roles บริวาร to ศรี
+  TStringGrid* TaksaGrid1b = nullptr;  // roles มูละ to กาลกิณี
+  TStringGrid* TaksaGrid2a = nullptr;  // transit
+  TStringGrid* TaksaGrid2b = nullptr;
   QMenu* MnDayStart;
   QAction* MnDayStart6;
   QAction* MnDayStartSunrise;
@@ -305,6 +308,10 @@ class TMainForm : public QMainWindow {
   void CreatePage2();
   void CreatePage3();
   void CreateThaiControls();
+  // The page ภพและทักษา, made when first needed.
+  void CreateThaiPage();
+  void ShowThaiPage(ChartKind kind, const ThaiChartFacts& facts);
+  void ClearThaiPage(ChartKind kind);
   void CreateThaiMenus();
   void CreateSystemMenu();
   // Puts the system in use into the menu and the settings, re-casts the
@@ -314,6 +321,8 @@ class TMainForm : public QMainWindow {
   void CreateMenus();
   void CreateTransitTools();  // MainpTransit.cpp
   void ConnectHandlers();
+  // The menu of the positions on a right click in a table.
+  void OfferPositionsMenu(TStringGrid* grid);
   void FormCreate();
   void FormActivate();
   void FormClose(QCloseEvent* event);

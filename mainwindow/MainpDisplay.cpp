@@ -8,6 +8,7 @@
 
 #include "ChartTexts.h"
 #include "EntryZone.h"
+#include "LazyPage.h"
 #include "Mainp.h"
 #include "StandardTable.h"
 #include "StringGrid.h"
@@ -102,6 +103,7 @@ void TMainForm::DrawTransitWheel() { DrawChartWheel(ChartKind::Transit); }
 // ---------------------------------------------------------- standard table
 
 void TMainForm::FillStandardTable() {
+  TabSheet2->Ensure();
   for (int r = 1; r <= 13; ++r) {
     const auto row = StandardRow(natal_, r + 1);
     for (int c = 1; c <= 7; ++c) StringGrid2->SetCell(c, r, Q(row[static_cast<std::size_t>(c - 1)]));
@@ -128,16 +130,19 @@ void TMainForm::FillAspectTable(TStringGrid* grid, const std::vector<AspectRow>&
 
 void TMainForm::FillNatalAspects() {
   if (!natal_.Computed) return;
+  TabSheet3->Ensure();
   FillAspectTable(StringGrid3, ChartAspects(natal_, SpinEdit1->value()));
 }
 
 void TMainForm::FillTransitAspects() {
   if (!transit_.Computed) return;
+  TabSheet3->Ensure();
   FillAspectTable(StringGrid4, ChartAspects(transit_, SpinEdit2->value()));
 }
 
 void TMainForm::FillCrossAspects() {
   if (!natal_.Computed || !transit_.Computed) return;
+  TabSheet3->Ensure();
   const CrossDirection direction =
       ComboBox1->currentIndex() == 1 ? CrossDirection::TransitNatal : CrossDirection::NatalTransit;
   FillAspectTable(StringGrid5, CrossAspects(natal_, transit_, SpinEdit3->value(), direction));

@@ -12,6 +12,7 @@
 
 #include "CalendarPage.h"
 #include "FormFonts.h"
+#include "LazyPage.h"
 #include "PeriodsPage.h"
 #include "Mainp.h"
 #include "StringGrid.h"
@@ -70,9 +71,13 @@ void TMainForm::CreateThaiControls() {
   trthai->setObjectName("trthai");
   trthai->move(trname->x(), ThaiLineTop);
 
-  TabSheet4 = new QWidget;
+  TabSheet4 = new TLazyPage;
   TabSheet4->setObjectName("TabSheet4");
+  TabSheet4->SetBuilder([this] { CreateThaiPage(); });
   PageControl1->addTab(TabSheet4, "ภพและทักษา");
+}
+
+void TMainForm::CreateThaiPage() {
   const QFont gridFont = FormFont("Cordia New", 17, true);
   // Each chart's side: the houses, the chart's name over the house names,
   // and under them the ทักษา.
@@ -163,16 +168,9 @@ void TMainForm::ShowThaiFacts(ChartKind kind) {
   if (CalendarPage) CalendarPage->FollowChart();
   const bool transit = kind == ChartKind::Transit;
   QLabel* line = transit ? trthai : LThai;
-  TStringGrid* houses = transit ? HouseGrid2 : HouseGrid1;
-  TStringGrid* const taksa[] = {transit ? TaksaGrid2a : TaksaGrid1a, transit ? TaksaGrid2b : TaksaGrid1b};
   if (!ChartOf(kind).Computed) {
     line->clear();
-    for (int r = 1; r <= 12; ++r)
-      for (int c = 1; c < 4; ++c) {
-        houses->SetCell(c, r, QString());
-        houses->SetCellHint(c, r, QString());
-      }
-    for (int r = 0; r < 8; ++r) taksa[r / 4]->SetCell(r % 4, 1, QString());
+    ClearThaiPage(kind);
     return;
   }
   const ThaiChartFacts f = ThaiFacts(kind);
@@ -188,6 +186,27 @@ void TMainForm::ShowThaiFacts(ChartKind kind) {
   line->setText(text);
   line->setToolTip(font == this->font() ? QString() : text);
   line->adjustSize();
+  TabSheet4->Ensure();
+  ShowThaiPage(kind, f);
+}
+
+void TMainForm::ClearThaiPage(ChartKind kind) {
+  if (!TabSheet4->Built()) return;
+  const bool transit = kind == ChartKind::Transit;
+  TStringGrid* houses = transit ? HouseGrid2 : HouseGrid1;
+  TStringGrid* const taksa[] = {transit ? TaksaGrid2a : TaksaGrid1a, transit ? TaksaGrid2b : TaksaGrid1b};
+  for (int r = 1; r <= 12; ++r)
+    for (int c = 1; c < 4; ++c) {
+      houses->SetCell(c, r, QString());
+      houses->SetCellHint(c, r, QString());
+    }
+  for (int r = 0; r < 8; ++r) taksa[r / 4]->SetCell(r % 4, 1, QString());
+}
+
+void TMainForm::ShowThaiPage(ChartKind kind, const ThaiChartFacts& f) {
+  const bool transit = kind == ChartKind::Transit;
+  TStringGrid* houses = transit ? HouseGrid2 : HouseGrid1;
+  TStringGrid* const taksa[] = {transit ? TaksaGrid2a : TaksaGrid1a, transit ? TaksaGrid2b : TaksaGrid1b};
   for (const House& h : f.Houses) {
     houses->SetCell(1, h.Index + 1, Q(SignNames[static_cast<std::size_t>(h.Sign)]));
     SetBodiesCell(houses, 2, h.Index + 1, h.Lords);

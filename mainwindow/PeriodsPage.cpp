@@ -44,12 +44,16 @@ class TimelineView : public QWidget {
 
 }  // namespace
 
-TPeriodsPage::TPeriodsPage(QWidget* parent) : QWidget(parent) {
+TPeriodsPage::TPeriodsPage(QWidget* parent) : TLazyPage(parent) {
   setObjectName("PeriodsPage");
   Today = [] {
     const QDate d = QDate::currentDate();
     return CivilDate{d.year(), d.month(), d.day()};
   };
+  SetBuilder([this] { CreateControls(); });
+}
+
+void TPeriodsPage::CreateControls() {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(4, 4, 4, 4);
   column->setSpacing(3);
@@ -100,12 +104,13 @@ void TPeriodsPage::OptionsChange() {
 }
 
 const std::optional<LifePeriods>& TPeriodsPage::UpToDate() {
+  Ensure();
   if (stale_) Refresh();
   return life_;
 }
 
 void TPeriodsPage::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
+  TLazyPage::showEvent(event);
   if (stale_) Refresh();
 }
 

@@ -4,10 +4,10 @@
 // transit chart's moment named above them.
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <optional>
 
+#include "LazyPage.h"
 #include "LifePeriods.h"
 
 class QCheckBox;
@@ -19,7 +19,7 @@ namespace tavorin {
 
 struct TChartWin;
 
-class TPeriodsPage : public QWidget {
+class TPeriodsPage : public TLazyPage {
   Q_OBJECT
  public:
   explicit TPeriodsPage(QWidget* parent = nullptr);
@@ -31,12 +31,13 @@ class TPeriodsPage : public QWidget {
   // Today's date; the system's local date unless a test sets it.
   std::function<CivilDate()> Today;
 
-  QComboBox* SystemBox;
-  QCheckBox* WednesdayNightBox;
-  QComboBox* DaysBox;
-  QLabel* InForceLabel;
-  QWidget* Timeline;
-  QTableWidget* Table;
+  // Made when the page is first needed (TLazyPage).
+  QComboBox* SystemBox = nullptr;
+  QCheckBox* WednesdayNightBox = nullptr;
+  QComboBox* DaysBox = nullptr;
+  QLabel* InForceLabel = nullptr;
+  QWidget* Timeline = nullptr;
+  QTableWidget* Table = nullptr;
 
   const std::optional<LifePeriods>& Periods() const { return life_; }
   // The periods under the page's options, reckoned now if they are stale;
@@ -51,6 +52,7 @@ class TPeriodsPage : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void CreateControls();
   void Refresh();
   std::optional<BirthMoment> natal_;
   std::optional<CivilDate> transit_;

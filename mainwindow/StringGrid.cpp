@@ -2,6 +2,7 @@
 #include "StringGrid.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,7 @@ const QString InkSample = QString::fromUtf8("ป้ั ฟ้ ญ ฐู ฎุ 
 
 void DrawCellText(QPainter* p, const QRect& cell, const QFont& font, const QColor& colour,
                   const QString& text) {
+  if (text.isEmpty()) return;
   p->save();
   p->setClipRect(cell);
   p->setFont(font);
@@ -176,7 +178,12 @@ QRect TStringGrid::CellRect(int col, int row) const {
 }
 
 QPoint TStringGrid::TextOrigin(const QRect& cell, const QFont& font) {
-  const QRect ink = QFontMetrics(font).tightBoundingRect(InkSample);
+  // Measured once a font: every cell of a table asks for the same one.
+  static QHash<QString, QRect> inkOfFont;
+  const QString key = font.key();
+  auto found = inkOfFont.constFind(key);
+  if (found == inkOfFont.cend()) found = inkOfFont.insert(key, QFontMetrics(font).tightBoundingRect(InkSample));
+  const QRect ink = *found;
   return QPoint(cell.left() + 2, cell.top() + (cell.height() - ink.height()) / 2 - ink.top());
 }
 

@@ -142,9 +142,11 @@ class MainWindowTest : public ::testing::Test {
   TMainForm window;
 };
 
-// Every cell of a grid, header row included, row by row.
+// Every cell of a grid, header row included, row by row; none for the
+// grid of a page not made yet.
 inline std::vector<std::vector<QString>> GridCells(const TStringGrid* grid) {
   std::vector<std::vector<QString>> cells;
+  if (grid == nullptr) return cells;
   for (int r = 0; r < grid->RowCount(); ++r) {
     cells.emplace_back();
     for (int c = 0; c < grid->ColCount(); ++c) cells.back().push_back(grid->Cell(c, r));

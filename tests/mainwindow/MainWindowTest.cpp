@@ -15,8 +15,10 @@
 
 #include "Aboutu.h"
 #include "AppIdentity.h"
+#include "CalendarPage.h"
 #include "ChartTexts.h"
 #include "MainWindowSupport.h"
+#include "PeriodsPage.h"
 #include "QtTestMain.h"
 #include "StandardTable.h"
 #include "UaskEnd.h"
@@ -91,6 +93,16 @@ TEST_F(MainWindowTest, StartsWithStartLabelsEmptyTablesAndNoChart) {
   EXPECT_EQ(Column(window.StringGrid1, 0), names);
   EXPECT_EQ(Column(window.StringGrid1, 1), Empty13);
   EXPECT_EQ(Column(window.StringGrid1, 2), Empty13);
+
+  // The other pages are made as they are first shown.
+  for (const TLazyPage* page : std::initializer_list<const TLazyPage*>{
+           window.TabSheet2, window.TabSheet3, window.TabSheet4, window.PeriodsPage, window.CalendarPage})
+    EXPECT_FALSE(page->Built()) << page->objectName().toStdString();
+  EXPECT_EQ(window.StringGrid2, nullptr);
+  window.PageControl1->setCurrentWidget(window.TabSheet2);
+  window.PageControl1->setCurrentWidget(window.TabSheet3);
+  EXPECT_TRUE(window.TabSheet2->Built());
+  EXPECT_FALSE(window.TabSheet4->Built());
 
   const QStringList standardHeader = {"ดาว", "สมผุส", "มาตรฐาน", "ตรียางค์", "ลูกพิษ", "นวางค์", "ฤกษ์", "หมวดฤกษ์"};
   for (int c = 0; c < 8; ++c) EXPECT_EQ(window.StringGrid2->Cell(c, 0), standardHeader[c]);
@@ -237,6 +249,9 @@ TEST_F(MainWindowTest, ANatalCastThroughTheDialogFillsTheNatalSide) {
   // The ascendant, the Sun, the Moon and Ketu never move backwards.
   for (int row : {1, 2, 3, 10}) EXPECT_TRUE(window.StringGrid1->Cell(1, row).endsWith("  ")) << row;
   EXPECT_EQ(MenuStateOf(window), (MenuState{true, false, true, false, true, true}));
+  // The periods and the calendar are reckoned when their pages first show.
+  EXPECT_FALSE(window.PeriodsPage->Built());
+  EXPECT_FALSE(window.CalendarPage->Built());
 }
 
 TEST_F(MainWindowTest, ATransitCastAloneFillsOnlyTheTransitSide) {
@@ -249,6 +264,7 @@ TEST_F(MainWindowTest, ATransitCastAloneFillsOnlyTheTransitSide) {
       CastChart(DialogEntry(TransitMoment(), "ดวงจรขณะนี้"), NodeChoice::True, TestEphemeris());
   EXPECT_EQ(Column(window.StringGrid1, 2), PositionColumn(reference));
   EXPECT_EQ(Column(window.StringGrid1, 1), Empty13);
+  window.PageControl1->setCurrentWidget(window.TabSheet2);
   for (int c = 1; c < 8; ++c) EXPECT_EQ(Column(window.StringGrid2, c), Empty13);
   EXPECT_FALSE(window.NatalChart().Computed);
   EXPECT_EQ(MenuStateOf(window), (MenuState{false, true, false, true, true, true}));
@@ -372,6 +388,7 @@ TEST_F(MainWindowTest, TheChartMenuOffersTextExportOnlyWithAChart) {
 }
 
 TEST_F(MainWindowTest, ContextMenusOpenOnTheTablesAndTheWheel) {
+  window.PageControl1->setCurrentWidget(window.TabSheet2);
   for (TStringGrid* grid : {window.StringGrid1, window.StringGrid2}) {
     emit grid->customContextMenuRequested(QPoint(5, 5));
     EXPECT_TRUE(window.PopupMenu2->isVisible()) << grid->objectName().toStdString();

@@ -56,6 +56,7 @@ TEST_F(TablesTest, TheStandardTableShowsTheNatalChartAfterItsCast) {
 }
 
 TEST_F(TablesTest, AspectTablesWaitForTheirCharts) {
+  window.PageControl1->setCurrentWidget(window.TabSheet3);
   window.SpinEdit1->setValue(1);
   window.SpinEdit2->setValue(2);
   window.SpinEdit3->setValue(1);
@@ -174,7 +175,7 @@ TEST_F(TablesTest, ThaiTextsAreNeverCut) {
        {window.StringGrid1, window.StringGrid2, window.StringGrid3, window.StringGrid4, window.StringGrid5})
     ExpectGridTextsFit(g);
   // Each page gets its size when it is first shown.
-  for (QWidget* page : {window.TabSheet1, window.TabSheet2, window.TabSheet3}) {
+  for (QWidget* page : std::initializer_list<QWidget*>{window.TabSheet1, window.TabSheet2, window.TabSheet3}) {
     window.PageControl1->setCurrentWidget(page);
     QApplication::processEvents();
   }
@@ -187,7 +188,7 @@ TEST_F(TablesTest, ThaiTextsAreNeverCut) {
   EXPECT_GE(window.ComboBox1->width(), window.ComboBox1->sizeHint().width());
   EXPECT_LE(window.PageControl1->tabBar()->sizeHint().width(), window.PageControl1->width());
   // The pages hold their controls whole.
-  for (QWidget* page : {window.TabSheet1, window.TabSheet2, window.TabSheet3}) {
+  for (QWidget* page : std::initializer_list<QWidget*>{window.TabSheet1, window.TabSheet2, window.TabSheet3}) {
     for (const QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       EXPECT_TRUE(page->rect().contains(w->geometry())) << w->objectName().toStdString();
   }
