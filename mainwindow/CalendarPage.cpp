@@ -130,6 +130,8 @@ void TCalendarPage::CreateControls() {
   for (int m = 1; m <= 12; ++m)
     titleWidth = std::max(titleWidth, QFontMetrics(Title->font()).horizontalAdvance(Q(CalendarMonthTitle(m, 2568))));
   Title->setMinimumWidth(titleWidth + 8);
+  // The month may have been chosen before the page was made.
+  Title->setText(Q(CalendarMonthTitle(month_, yearBE_)));
   for (QPushButton* b : {Print, CastButton})
     b->setMinimumWidth(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 16);
 

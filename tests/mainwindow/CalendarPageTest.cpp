@@ -34,7 +34,14 @@ class CalendarWindow : private FreshSettings, public MainWindowTest {
 };
 
 TEST_F(CalendarWindow, KeysStepTheMonthAndMoveTheChosenDay) {
+  // The page opens on the month of the window's start, named above its grid.
+  const QDate today = QDate::currentDate();
+  ASSERT_FALSE(window.CalendarPage->Built());
   TCalendarPage& page = Page();
+  if (QDate::currentDate() == today) {
+    EXPECT_EQ(page.Month(), today.month());
+    EXPECT_EQ(page.Title->text(), Q(CalendarMonthTitle(today.month(), today.year() + 543)));
+  }
   page.ShowMonth(2, 2568, 12);
   EXPECT_EQ(page.Title->text(), "กุมภาพันธ์ พ.ศ. ๒๕๖๘");
   ASSERT_EQ(page.Days().size(), 28u);
