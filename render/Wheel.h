@@ -63,9 +63,8 @@ QFont WheelFont();
 // a scaled wheel. The symbols stand where LayOutWheel (WheelLayout.h)
 // puts them; houseNamesAscendant is the sign of the ascendant when the
 // house names are written in too (DrawHouseNames), so that the symbols
-// make room for them, and -1 when they are not. Inside its outer circle the wheel covers whatever was
-// there; nothing outside it is touched except by a symbol that reaches
-// over the rim.
+// make room for them, and -1 when they are not. Inside its outer circle
+// the wheel covers whatever was there; nothing outside it is touched.
 // Lines are smoothed only where the painter's scale to device pixels
 // (WholePixelScale) is fractional.
 void DrawWheel(QPainter& painter, std::u32string_view layout, WheelPlace place, int houseNamesAscendant = -1);
