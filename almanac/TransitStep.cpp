@@ -35,9 +35,7 @@ std::string CheckedDateText(int day, int month, int yearBE) {
 
 PlaceZone ZoneAt(const TChartEntry& place, double jdUt) {
   if (place.ZoneName.empty()) return {place.ZoneText.str(), place.ZoneAbbrev.str()};
-  // The instant to the whole second, as the zone history counts.
-  const auto unixSeconds = static_cast<std::int64_t>(std::floor((jdUt - 2440587.5) * 86400.0 + 0.5));
-  const ZoneOffset z = ZoneAtInstant(place.ZoneName.str(), unixSeconds);
+  const ZoneOffset z = ZoneAtJulianDay(place.ZoneName.str(), jdUt);
   return {ZoneTextForOffset(z.Seconds), z.Abbrev};
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "EntryZone.h"
 
-#include <cmath>
-
 #include "Calpl.h"
 #include "EntryChecks.h"
 #include "Failure.h"
@@ -68,8 +66,7 @@ PlaceClocks PlaceClocks::OfEntry(std::string_view zoneName, std::string_view dat
 
 std::string PlaceClocks::ZoneTextAt(double jdUt) const {
   if (ZoneName.empty()) return ZoneText;
-  const auto unixSeconds = static_cast<std::int64_t>(std::floor((jdUt - 2440587.5) * 86400.0 + 0.5));
-  return ZoneTextForOffset(ZoneAtInstant(ZoneName, unixSeconds).Seconds);
+  return ZoneTextForOffset(ZoneAtJulianDay(ZoneName, jdUt).Seconds);
 }
 
 std::string PlaceClocks::ZoneTextAtClock(std::string_view date, std::string_view time) const {

@@ -5,6 +5,7 @@
 #include <cctz/time_zone.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -155,6 +156,10 @@ ZoneInForce ZoneAtLocalTime(std::string_view zoneName, const LocalDateTime& t, I
 
 ZoneOffset ZoneAtInstant(std::string_view zoneName, std::int64_t unixSeconds) {
   return OffsetAt(LoadZone(zoneName).tz, Seconds(cctz::seconds(unixSeconds)));
+}
+
+ZoneOffset ZoneAtJulianDay(std::string_view zoneName, double jdUt) {
+  return ZoneAtInstant(zoneName, static_cast<std::int64_t>(std::floor((jdUt - 2440587.5) * 86400.0 + 0.5)));
 }
 
 std::string ZoneTextForOffset(int seconds) {

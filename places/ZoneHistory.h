@@ -71,6 +71,9 @@ ZoneInForce ZoneAtLocalTime(std::string_view zoneName, const LocalDateTime& loca
 // The offset in force at an instant (seconds since 1970-01-01 00:00 UT).
 // Throws Failure (UnknownZone) like ZoneAtLocalTime.
 ZoneOffset ZoneAtInstant(std::string_view zoneName, std::int64_t unixSeconds);
+// The same at a Julian day in UT, the instant taken to the nearest whole
+// second as the history counts.
+ZoneOffset ZoneAtJulianDay(std::string_view zoneName, double jdUt);
 
 // The zone text of the chart entry for an offset: whole hours, ".", two
 // digits of minutes, "H", rounded to the nearest minute (half a minute
