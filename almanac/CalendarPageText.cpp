@@ -16,7 +16,7 @@ std::string TithiText(int tithi) {
   return tithi <= 15 ? "ขึ้น " + ThaiDigits(tithi) + " ค่ำ" : "แรม " + ThaiDigits(tithi - 15) + " ค่ำ";
 }
 
-std::string YamLine(const char* title, const std::array<YamWatch, 8>& watches) {
+std::string YamLineWithPlanets(const char* title, const std::array<YamWatch, 8>& watches) {
   std::vector<std::string> parts;
   for (const auto& w : watches)
     parts.push_back(WatchClockText(w) + " " + std::string(w.Name) + " (" + std::string(PlanetName(w.Planet)) + ")");
@@ -95,8 +95,8 @@ std::vector<std::string> CalendarDayLines(const AlmanacDay& day, const AlmanacDa
                     std::string(MansionGroupName(e.Group)) + (e.Whole ? " (บูรณ)" : " (ฉิน)") + ": " +
                     std::string(MansionGroupMeaning(e.Group)));
   }
-  lines.push_back(YamLine("ยามกลางวัน: ", day.Yam.Day));
-  lines.push_back(YamLine("ยามกลางคืน: ", day.Yam.Night));
+  lines.push_back(YamLineWithPlanets("ยามกลางวัน: ", day.Yam.Day));
+  lines.push_back(YamLineWithPlanets("ยามกลางคืน: ", day.Yam.Night));
   lines.push_back("กาลโยค จ.ศ. " + ThaiDigits(day.YearKalayoga.CsYear) + ":");
   for (KalayogaKind k : KalayogaKinds) {
     const KalayogaBase& b = day.YearKalayoga[k];

@@ -17,7 +17,7 @@ using almanac_detail::FirstInstantAfter;
 using almanac_detail::Wrap180;
 using MB = Ephelon::MovingBody;
 
-constexpr double UtDayToJd = 2415019.5;
+using almanac_detail::UtDayToJd;
 
 MB MovingBodyOf(int body, NodeChoice node) {
   switch (body) {

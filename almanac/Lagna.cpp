@@ -13,7 +13,7 @@
 namespace tavorin {
 namespace {
 
-constexpr double UtDayToJd = 2415019.5;
+using almanac_detail::UtDayToJd;
 // 20 minutes: the ascendant turns once a sidereal day, so a step never
 // holds a whole circle, and each sign boundary met in a step is met once.
 constexpr double LagnaStepDays = 20.0 / 1440.0;

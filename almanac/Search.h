@@ -6,6 +6,9 @@
 
 namespace tavorin::almanac_detail {
 
+// A Julian day (UT) less this is the ephemeris's day number UtDay.
+inline constexpr double UtDayToJd = 2415019.5;
+
 // Time resolution of every search: 1e-7 day, under 9 milliseconds.
 inline constexpr double Resolution = 1e-7;
 

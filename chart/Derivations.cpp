@@ -55,7 +55,7 @@ double ThirdsQuotient(double x, int n) {
   return static_cast<double>(static_cast<long double>(x) * 3 / n);
 }
 
-double Longitude(const TChartWin& chart, int b) { return chart.Bodies[static_cast<std::size_t>(b)].Sidereal; }
+double SiderealOf(const TChartWin& chart, int b) { return chart.Bodies[static_cast<std::size_t>(b)].Sidereal; }
 
 }  // namespace
 
@@ -70,7 +70,7 @@ std::string_view DignityLabel(int body, int sign) {
 void CalcDignity(TChartWin& chart) {
   for (int b = 1; b < BodyCount; ++b) {
     const auto i = static_cast<std::size_t>(b);
-    chart.Sign[i] = SignOf(Longitude(chart, b));
+    chart.Sign[i] = SignOf(SiderealOf(chart, b));
     chart.Dignity[i] = DignityLabel(b, chart.Sign[i]);
   }
 }
@@ -78,7 +78,7 @@ void CalcDignity(TChartWin& chart) {
 void CalcDrekkana(TChartWin& chart) {
   for (int b = 1; b < BodyCount; ++b) {
     const auto i = static_cast<std::size_t>(b);
-    const double lon = Longitude(chart, b);
+    const double lon = SiderealOf(chart, b);
     const int s = SignOf(lon);
     chart.Sign[i] = s;
     const int p = Part((lon - 30.0 * s) / 10, 3);
@@ -92,7 +92,7 @@ void CalcDrekkana(TChartWin& chart) {
 void CalcNavamsa(TChartWin& chart) {
   for (int b = 1; b < BodyCount; ++b) {
     const auto i = static_cast<std::size_t>(b);
-    const double lon = Longitude(chart, b);
+    const double lon = SiderealOf(chart, b);
     const double q = lon / 40;
     chart.NavSign[i] = Part((q - std::trunc(q)) * 12, 12);
     chart.Vargottama[i] = chart.NavSign[i] == SignOf(lon) ? "(วรโคตม์)" : " ";
@@ -103,7 +103,7 @@ void CalcNavamsa(TChartWin& chart) {
 void CalcMansion(TChartWin& chart) {
   for (int b = 1; b < BodyCount; ++b) {
     const auto i = static_cast<std::size_t>(b);
-    const int m = Part(ThirdsQuotient(Longitude(chart, b), 40), 27);
+    const int m = Part(ThirdsQuotient(SiderealOf(chart, b), 40), 27);
     chart.Mansion[i] = m;
     chart.MansionGroup[i] = m % 9;
     chart.MansionCode[i] = MansionCodes[static_cast<std::size_t>(m % 9)];

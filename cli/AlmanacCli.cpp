@@ -83,11 +83,6 @@ std::optional<EventKinds> ParseKinds(const std::string& text, std::string& bad) 
   return k;
 }
 
-int Fail(std::ostream& err, const std::string& message, int status) {
-  err << "tavorin-chart: " << message << '\n';
-  return status;
-}
-
 }  // namespace
 
 bool IsAlmanacCommand(int argc, const char* const* argv) {

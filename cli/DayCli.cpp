@@ -24,11 +24,6 @@ struct DayOptions {
   PlaceOptions where;
 };
 
-int Fail(std::ostream& err, const std::string& message, int status) {
-  err << "tavorin-chart: " << message << '\n';
-  return status;
-}
-
 std::string_view YearTypeKey(LunarYearType type) {
   switch (type) {
     case LunarYearType::Normal: return "normal";

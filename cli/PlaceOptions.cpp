@@ -221,4 +221,9 @@ nlohmann::json ZoneInfoJson(const ZoneInForce& z) {
           {"ambiguous", z.Kind == LocalTimeKind::Ambiguous}};
 }
 
+int Fail(std::ostream& err, const std::string& message, int status) {
+  err << "tavorin-chart: " << message << '\n';
+  return status;
+}
+
 }  // namespace tavorin::cli

@@ -60,6 +60,9 @@ struct PlaceTexts {
 int ResolvePlaceOptions(const PlaceOptions& options, const std::string& prefix, PlaceTexts& texts,
                         std::optional<ZoneInForce>& zoneInfo, std::ostream& err);
 
+// Writes "tavorin-chart: " and the message as one line on err; returns status.
+int Fail(std::ostream& err, const std::string& message, int status);
+
 // {"tz", "offset_seconds", "abbrev", "ambiguous"} of a zone in force.
 nlohmann::json ZoneInfoJson(const ZoneInForce& zone);
 

@@ -16,6 +16,7 @@
 #include "EntryChecks.h"
 #include "ErrorBox.h"
 #include "FailureText.h"
+#include "QtText.h"
 #include "Ucity.h"
 
 namespace tavorin {
@@ -37,8 +38,6 @@ using Ucity::CityChosen;
 using Ucity::CityRec;
 
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);

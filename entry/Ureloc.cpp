@@ -17,14 +17,13 @@
 #include "FailureText.h"
 #include "Input1.h"
 #include "PlaceEntry.h"
+#include "QtText.h"
 #include "TransitStep.h"
 #include "Ucity.h"
 
 namespace tavorin {
 
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A text not of its form, and its example, turn red.
 void MarkField(QLineEdit* edit, QLabel* hint, bool good) {

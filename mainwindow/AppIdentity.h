@@ -5,6 +5,9 @@
 
 namespace tavorin {
 
+// The title of the program's own message boxes.
+inline constexpr const char* ApplicationTitle = "Tavorin";
+
 // Sets the application name "Tavorin", the desktop entry "tavorin" and the
 // window icon. No display name is set: a window system appends it to every
 // window title (" — Tavorin"), and the titles are to read exactly as their

@@ -21,12 +21,11 @@
 #include "FailureText.h"
 #include "FormFonts.h"
 #include "MonthPage.h"
+#include "QtText.h"
 
 namespace tavorin {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "HintFilter.h"
 #include "LazyPage.h"
 #include "Messages.h"
+#include "QtText.h"
 #include "StandardTable.h"
 #include "StringGrid.h"
 #include "WheelView.h"
@@ -29,10 +30,6 @@
 namespace tavorin {
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void SetTextColour(QWidget* w, const QColor& colour) {
   QPalette p = w->palette();

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Aboutu.h"
+#include "AppIdentity.h"
 #include "ErrorBox.h"
 #include "Failure.h"
 #include "HintFilter.h"
@@ -23,7 +24,6 @@
 namespace tavorin {
 
 namespace {
-constexpr const char* ApplicationTitle = "Tavorin";
 
 // The instant as the clocks of the dialog's default place, Bangkok, show
 // it, whatever zone the computer keeps: the dialog labels its opening

@@ -10,6 +10,7 @@
 #include "EntryZone.h"
 #include "LazyPage.h"
 #include "Mainp.h"
+#include "QtText.h"
 #include "StandardTable.h"
 #include "StringGrid.h"
 #include "WheelHouseNames.h"
@@ -19,8 +20,6 @@
 namespace tavorin {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // A header label shows its whole text. One wider than the room up to the
 // next column (a long name) is set in a smaller font until it fits, and

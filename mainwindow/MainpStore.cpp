@@ -10,8 +10,10 @@
 #include <algorithm>
 
 #include "ChartStore.h"
+#include "AppIdentity.h"
 #include "Mainp.h"
 #include "Messages.h"
+#include "QtText.h"
 #include "Relocate.h"
 #include "Ucityedit.h"
 #include "Ufind.h"
@@ -20,9 +22,7 @@
 namespace tavorin {
 
 namespace {
-constexpr const char* ApplicationTitle = "Tavorin";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 // ------------------------------------------------------------------ save

@@ -12,13 +12,12 @@
 #include "FormFonts.h"
 #include "Mainp.h"
 #include "PositionsText.h"
+#include "QtText.h"
 #include "StringGrid.h"
 
 namespace tavorin {
 
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr const char* SystemKeyName = "positions/system";
 

@@ -15,6 +15,7 @@
 #include "LazyPage.h"
 #include "PeriodsPage.h"
 #include "Mainp.h"
+#include "QtText.h"
 #include "StringGrid.h"
 
 namespace tavorin {
@@ -26,8 +27,6 @@ QSettings OptionSettings() {
 }
 
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QSettings Settings() { return OptionSettings(); }
 

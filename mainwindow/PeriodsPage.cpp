@@ -13,12 +13,11 @@
 #include "FormFonts.h"
 #include "PeriodsText.h"
 #include "PeriodsTimeline.h"
+#include "QtText.h"
 
 namespace tavorin {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Paints the one timeline routine across its width.
 class TimelineView : public QWidget {

@@ -22,11 +22,10 @@
 #include "Failure.h"
 #include "FailureText.h"
 #include "FormFonts.h"
+#include "QtText.h"
 
 namespace tavorin {
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The first and the last day of the month of a date text "DD/MM/YYYY".
 std::pair<std::string, std::string> MonthOf(const std::string& dateText) {

@@ -14,22 +14,20 @@
 #include <array>
 #include <utility>
 
+#include "AppIdentity.h"
 #include "CityListWriter.h"
 #include "DialogGuard.h"
 #include "DialogParts.h"
 #include "FailureText.h"
 #include "FormFonts.h"
 #include "Messages.h"
+#include "QtText.h"
 #include "Ucity.h"
 #include "Utf8Text.h"
 
 namespace tavorin {
 
 namespace {
-
-constexpr const char* ApplicationTitle = "Tavorin";
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 struct FieldWords {
   const char* name;     // as the user sees the field

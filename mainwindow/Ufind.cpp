@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "AppIdentity.h"
 #include "DialogGuard.h"
 #include "DialogParts.h"
 #include "FailureText.h"
@@ -21,16 +22,14 @@
 #include "ImportText.h"
 #include "Input1.h"
 #include "Messages.h"
+#include "QtText.h"
 
 namespace tavorin {
 
 namespace {
 
-constexpr const char* ApplicationTitle = "Tavorin";
 // Names listed by the delete question before it only counts the rest.
 constexpr std::size_t ListedNames = 10;
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 std::string Trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(' ');

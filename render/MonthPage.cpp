@@ -12,12 +12,11 @@
 #include "FormFonts.h"
 #include "Pictures.h"
 #include "PositionSystem.h"
+#include "QtText.h"
 
 namespace tavorin {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr double HeadShare = 0.06;  // of the grid's height, for the weekday heads
 const QColor HolyFill(255, 246, 214);

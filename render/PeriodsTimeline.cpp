@@ -10,12 +10,11 @@
 #include "FormFonts.h"
 #include "PeriodsText.h"
 #include "Pictures.h"
+#include "QtText.h"
 
 namespace tavorin {
 
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QFont TextFont(int pixels, bool bold = false) { return FormFont("Tahoma", pixels, bold); }
 

@@ -9,6 +9,7 @@
 
 #include "FormFonts.h"
 #include "PositionsText.h"
+#include "QtText.h"
 #include "WheelHouseNames.h"
 #include "WheelSystemMark.h"
 #include "StandardTable.h"
@@ -24,10 +25,6 @@ constexpr double PageWidth = 720;  // layout units across a page
 constexpr double WheelScale = 1.5;
 constexpr double Gap = 18;         // between the parts of a page
 constexpr double CellPadding = 8;  // left and right of a cell's text
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QFont HeaderFont() { return FormFont("System", 15); }
 // The face of the tables on screen, a little larger for paper.

@@ -13,10 +13,8 @@
 namespace tavorin {
 namespace {
 
-Ephelon& Eph() { return SharedEphemeris(); }
-
 AlmanacDay Day(int d, int m, int yearBE, AlmanacDaySettings s = {}) {
-  return AlmanacDayOf(Eph(), JdnOfCivilDate(d, m, yearBE), s);
+  return AlmanacDayOf(SharedEphemeris(), JdnOfCivilDate(d, m, yearBE), s);
 }
 
 bool Has(const AlmanacDay& day, DayMark mark) {
@@ -132,7 +130,7 @@ TEST(NewYear, ThaloengSokAndSongkranFallOnTheAnnouncedDaysAndClocks) {
     // No other day of those weeks has it.
     for (int k = -3; k <= 3; ++k) {
       if (k == 0) continue;
-      EXPECT_FALSE(Has(AlmanacDayOf(Eph(), day.Jdn + k, {}), c.what)) << k;
+      EXPECT_FALSE(Has(AlmanacDayOf(SharedEphemeris(), day.Jdn + k, {}), c.what)) << k;
     }
   }
   EXPECT_EQ(Day(13, 4, 2407).Weekday, 3);
@@ -219,7 +217,7 @@ TEST(HolyDays, TheLastDayIsWaning14InA29DayMonthAnd15InA30DayMonth) {
     l.Day = d;
     const auto jdn = DayOfLunarDate(l);
     EXPECT_TRUE(jdn.has_value());
-    return AlmanacDayOf(Eph(), jdn.value_or(0), {});
+    return AlmanacDayOf(SharedEphemeris(), jdn.value_or(0), {});
   };
   const struct {
     int month;
@@ -273,9 +271,9 @@ TEST(HolyDays, ObservancesFollowTheExtraMonth) {
   l.SecondEighth = true;
   const auto second8 = DayOfLunarDate(l);
   ASSERT_TRUE(first8 && second8);
-  EXPECT_TRUE(AlmanacDayOf(Eph(), *first8, {}).Observances.empty());
-  EXPECT_TRUE(Has(AlmanacDayOf(Eph(), *second8, {}), Observance::AsalhaBucha));
-  EXPECT_TRUE(Has(AlmanacDayOf(Eph(), *second8 + 1, {}), Observance::KhaoPhansa));
+  EXPECT_TRUE(AlmanacDayOf(SharedEphemeris(), *first8, {}).Observances.empty());
+  EXPECT_TRUE(Has(AlmanacDayOf(SharedEphemeris(), *second8, {}), Observance::AsalhaBucha));
+  EXPECT_TRUE(Has(AlmanacDayOf(SharedEphemeris(), *second8 + 1, {}), Observance::KhaoPhansa));
 }
 
 // ------------------------------------------------------------ ฤกษ์
@@ -331,8 +329,8 @@ TEST(Mansions, EntryTimesAreTheEphemerisesToTheMinute) {
         }
         if (!e.EnteredToday) continue;
         const double at = midnight + e.FromMinute / 1440.0 + 1e-7;
-        EXPECT_EQ(MansionAtInstant(Eph(), at, system).Mansion, e.Mansion);
-        EXPECT_EQ(MansionAtInstant(Eph(), at - 1.0 / 1440, system).Mansion % 27 + 1, e.Mansion);
+        EXPECT_EQ(MansionAtInstant(SharedEphemeris(), at, system).Mansion, e.Mansion);
+        EXPECT_EQ(MansionAtInstant(SharedEphemeris(), at - 1.0 / 1440, system).Mansion % 27 + 1, e.Mansion);
         EXPECT_NEAR(e.FromJd, midnight + e.FromMinute / 1440.0, 1.0 / 1440);
       }
     }
@@ -390,8 +388,8 @@ TEST(Kalakini, TheNativesDayIsTheLastOfTheTaksaCircle) {
 }
 
 TEST(AlmanacDay, MonthsHaveTheirDaysAndTheAstrologicalWeekdayStartsTheNightBefore) {
-  EXPECT_EQ(AlmanacMonth(Eph(), 2, 2567, {}).size(), 29u);
-  EXPECT_EQ(AlmanacMonth(Eph(), 12, 2568, {}).size(), 31u);
+  EXPECT_EQ(AlmanacMonth(SharedEphemeris(), 2, 2567, {}).size(), 29u);
+  EXPECT_EQ(AlmanacMonth(SharedEphemeris(), 12, 2568, {}).size(), 31u);
   const AlmanacDay thursday = Day(18, 12, 2568);
   EXPECT_EQ(thursday.Weekday, 4);
   EXPECT_EQ(thursday.AstroWeekday, WednesdayNight);
@@ -399,7 +397,7 @@ TEST(AlmanacDay, MonthsHaveTheirDaysAndTheAstrologicalWeekdayStartsTheNightBefor
   midnight.Start = DayStart::Midnight;
   EXPECT_EQ(Day(18, 12, 2568, midnight).AstroWeekday, 4);
   // October 1582 goes from Thursday 4 (Julian) to Friday 15 (Gregorian).
-  EXPECT_EQ(AlmanacMonth(Eph(), 10, 2125, {}).size(), 21u);
+  EXPECT_EQ(AlmanacMonth(SharedEphemeris(), 10, 2125, {}).size(), 21u);
   const AlmanacDay reform = Day(15, 10, 2125);
   EXPECT_EQ(reform.Jdn, JdnOfCivilDate(4, 10, 2125) + 1);
   EXPECT_EQ(reform.Weekday, 5);
@@ -425,13 +423,13 @@ TEST(AlmanacDay, DatesBeforeB_E_2484ReadTheBuddhistYearFromApril) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.d) + "/" + std::to_string(c.m) + "/" + std::to_string(c.yearBE));
     EXPECT_EQ(JdnOfCivilDate(c.d, c.m, c.yearBE), c.jdn);
-    const AlmanacDay day = AlmanacDayOf(Eph(), c.jdn, {});
+    const AlmanacDay day = AlmanacDayOf(SharedEphemeris(), c.jdn, {});
     EXPECT_EQ(day.Weekday, c.weekday);
     EXPECT_EQ(day.Day, c.d);
     EXPECT_EQ(day.Month, c.m);
     EXPECT_EQ(day.YearBE, c.yearBE);
   }
-  const auto february = AlmanacMonth(Eph(), 2, 2482, {});
+  const auto february = AlmanacMonth(SharedEphemeris(), 2, 2482, {});
   ASSERT_EQ(february.size(), 29u);
   EXPECT_EQ(february.front().Jdn, 2429661);
   EXPECT_EQ(february.back().YearBE, 2482);

@@ -21,8 +21,6 @@ double Jd(int d, int m, int y, int hh = 0, int mm = 0) {
   return DayNumber(d, m, y) + 2415019.5 + (hh + mm / 60.0) / 24.0;
 }
 
-Ephelon& Eph() { return SharedEphemeris(); }
-
 std::vector<AlmanacEvent> Only(const std::vector<AlmanacEvent>& all, EventKind kind, int body) {
   std::vector<AlmanacEvent> out;
   for (const auto& e : all)
@@ -69,7 +67,7 @@ TEST(AlmanacPublished, EventsMatchPublishedInstants) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     // A window of a few days around the published instant.
-    const auto events = Only(FindEvents(Eph(), c.jdUt - 3, c.jdUt + 3, {}, NodeChoice::True), c.kind, c.body);
+    const auto events = Only(FindEvents(SharedEphemeris(), c.jdUt - 3, c.jdUt + 3, {}, NodeChoice::True), c.kind, c.body);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_NEAR(events[0].jdUt, c.jdUt, c.tolerance) << (events[0].jdUt - c.jdUt) / Minute << " min";
     EXPECT_EQ(events[0].direction, c.direction);
@@ -85,7 +83,7 @@ TEST(AlmanacPublished, EventsMatchPublishedInstants) {
 TEST(AlmanacPublished, KetuEntersLibraWithinTheAlmanacsMinute) {
   const double clock = 6 + 42.0 / 60;
   const double from = Jd(14, 10, 2026, 0, 0) + (22 + 45.0 / 60 - clock) / 24;
-  const auto ketu = FindIngresses(Eph(), Ketu, from - 20, from + 20, NodeChoice::True);
+  const auto ketu = FindIngresses(SharedEphemeris(), Ketu, from - 20, from + 20, NodeChoice::True);
   ASSERT_EQ(ketu.size(), 1u);
   EXPECT_EQ(ketu[0].sign, 6);
   EXPECT_EQ(ketu[0].direction, EventDirection::Retrograde);
@@ -99,7 +97,7 @@ TEST(AlmanacPublished, KetuEntersLibraWithinTheAlmanacsMinute) {
 TEST(AlmanacInstants, EveryEventOfAYearIsTrueToTheSecond) {
   const double from = Jd(1, 1, 2025), to = Jd(1, 1, 2026);
   for (NodeChoice node : {NodeChoice::True, NodeChoice::Mean}) {
-    const auto events = FindEvents(Eph(), from, to, {}, node);
+    const auto events = FindEvents(SharedEphemeris(), from, to, {}, node);
     ASSERT_GT(events.size(), 200u);
     for (std::size_t i = 0; i < events.size(); ++i) {
       const auto& e = events[i];
@@ -111,8 +109,8 @@ TEST(AlmanacInstants, EveryEventOfAYearIsTrueToTheSecond) {
       }
       switch (e.kind) {
         case EventKind::Ingress: {
-          const int after = SignOf(SiderealLongitude(Eph(), e.body, e.jdUt, node));
-          const int before = SignOf(SiderealLongitude(Eph(), e.body, e.jdUt - Second, node));
+          const int after = SignOf(SiderealLongitude(SharedEphemeris(), e.body, e.jdUt, node));
+          const int before = SignOf(SiderealLongitude(SharedEphemeris(), e.body, e.jdUt - Second, node));
           EXPECT_EQ(after, e.sign);
           EXPECT_EQ(before, (e.sign + (e.direction == EventDirection::Retrograde ? 1 : 11)) % 12);
           break;
@@ -127,8 +125,8 @@ TEST(AlmanacInstants, EveryEventOfAYearIsTrueToTheSecond) {
                           : e.body == Uranus ? MB::Uranus
                           : e.body == Neptune ? MB::Neptune
                                              : MB::Pluto;
-          const double before = Eph().CalcMotion(body, e.jdUt - Minute).speed;
-          const double after = Eph().CalcMotion(body, e.jdUt + Minute).speed;
+          const double before = SharedEphemeris().CalcMotion(body, e.jdUt - Minute).speed;
+          const double after = SharedEphemeris().CalcMotion(body, e.jdUt + Minute).speed;
           if (e.direction == EventDirection::Retrograde) {
             EXPECT_GT(before, 0);
             EXPECT_LT(after, 0);
@@ -141,8 +139,8 @@ TEST(AlmanacInstants, EveryEventOfAYearIsTrueToTheSecond) {
         case EventKind::NewMoon:
         case EventKind::FullMoon: {
           const auto elong = [&](double t) {
-            double x = Eph().CalcMotion(Ephelon::MovingBody::Moon, t).longitude -
-                       Eph().CalcMotion(Ephelon::MovingBody::Sun, t).longitude;
+            double x = SharedEphemeris().CalcMotion(Ephelon::MovingBody::Moon, t).longitude -
+                       SharedEphemeris().CalcMotion(Ephelon::MovingBody::Sun, t).longitude;
             Norm360(x);
             return x;
           };
@@ -168,11 +166,11 @@ TEST(AlmanacInstants, NoSignChangeIsMissedOrInvented) {
   for (int body : IngressBodies) {
     SCOPED_TRACE(BodyNames[static_cast<std::size_t>(body)]);
     const double step = body == Moon ? 1.0 / 24 : 0.25;
-    const auto events = FindIngresses(Eph(), body, from, to, NodeChoice::Mean);
+    const auto events = FindIngresses(SharedEphemeris(), body, from, to, NodeChoice::Mean);
     std::size_t next = 0;
-    int sign = SignOf(SiderealLongitude(Eph(), body, from, NodeChoice::Mean));
+    int sign = SignOf(SiderealLongitude(SharedEphemeris(), body, from, NodeChoice::Mean));
     for (double t = from + step; t < to; t += step) {
-      const int s = SignOf(SiderealLongitude(Eph(), body, t, NodeChoice::Mean));
+      const int s = SignOf(SiderealLongitude(SharedEphemeris(), body, t, NodeChoice::Mean));
       if (s == sign) continue;
       ASSERT_LT(next, events.size()) << "a change near " << t << " not listed";
       EXPECT_EQ(events[next].sign, s);
@@ -195,7 +193,7 @@ TEST(AlmanacInstants, NoSignChangeIsMissedOrInvented) {
 // the same time in timesbull.com, "Mercury Transit 2025"); within a day,
 // as publishers' ayanamsas differ by minutes of arc.
 TEST(AlmanacLoops, MercuryCrossesTheLibraScorpioBoundaryThreeTimes) {
-  const auto events = FindEvents(Eph(), Jd(15, 10, 2025), Jd(15, 12, 2025), {true, true, false}, NodeChoice::True);
+  const auto events = FindEvents(SharedEphemeris(), Jd(15, 10, 2025), Jd(15, 12, 2025), {true, true, false}, NodeChoice::True);
   std::vector<AlmanacEvent> mercury;
   for (const auto& e : events)
     if (e.body == Mercury) mercury.push_back(e);
@@ -229,7 +227,7 @@ TEST(AlmanacLoops, MercuryCrossesTheLibraScorpioBoundaryThreeTimes) {
 // 19 October 2025, and freepressjournal.in, 5 December 2025). IST is UT
 // + 5.30; within a day, as publishers' ayanamsas differ.
 TEST(AlmanacLoops, JupiterReturnsToGeminiAndLeavesItAgain) {
-  const auto jupiter = FindIngresses(Eph(), Jupiter, Jd(1, 10, 2025), Jd(1, 10, 2026), NodeChoice::True);
+  const auto jupiter = FindIngresses(SharedEphemeris(), Jupiter, Jd(1, 10, 2025), Jd(1, 10, 2026), NodeChoice::True);
   ASSERT_EQ(jupiter.size(), 3u);
   EXPECT_NEAR(jupiter[0].jdUt, Jd(18, 10, 2025, 14, 17), 1.0);
   EXPECT_NEAR(jupiter[1].jdUt, Jd(5, 12, 2025, 11, 55), 1.0);
@@ -246,7 +244,7 @@ TEST(AlmanacLoops, JupiterReturnsToGeminiAndLeavesItAgain) {
 // gochar 2023"; sojournwithsan.com, "Saturn transit into Aquarius, 17th
 // January 2023", India time).
 TEST(AlmanacLoops, SaturnEntersAquariusTwiceAcrossItsLoopOf2022) {
-  const auto saturn = FindIngresses(Eph(), Saturn, Jd(1, 1, 2022), Jd(1, 6, 2023), NodeChoice::True);
+  const auto saturn = FindIngresses(SharedEphemeris(), Saturn, Jd(1, 1, 2022), Jd(1, 6, 2023), NodeChoice::True);
   ASSERT_EQ(saturn.size(), 3u);
   const int months[] = {4, 7, 1};
   const int signs[] = {10, 9, 10};
@@ -264,12 +262,12 @@ TEST(AlmanacLoops, SaturnEntersAquariusTwiceAcrossItsLoopOf2022) {
 // every event of the whole once, the split event in the later half.
 TEST(AlmanacEdges, SplittingARangeNeitherLosesNorRepeatsAnEvent) {
   const double from = Jd(1, 3, 2025), to = Jd(1, 5, 2025);
-  const auto whole = FindEvents(Eph(), from, to, {}, NodeChoice::True);
+  const auto whole = FindEvents(SharedEphemeris(), from, to, {}, NodeChoice::True);
   ASSERT_GT(whole.size(), 20u);
   for (double split : {whole[7].jdUt, whole[12].jdUt, 0.5 * (from + to)}) {
     SCOPED_TRACE(split);
-    auto first = FindEvents(Eph(), from, split, {}, NodeChoice::True);
-    const auto second = FindEvents(Eph(), split, to, {}, NodeChoice::True);
+    auto first = FindEvents(SharedEphemeris(), from, split, {}, NodeChoice::True);
+    const auto second = FindEvents(SharedEphemeris(), split, to, {}, NodeChoice::True);
     for (const auto& e : first) EXPECT_LT(e.jdUt, split);
     ASSERT_FALSE(second.empty());
     EXPECT_GE(second.front().jdUt, split);
@@ -285,9 +283,9 @@ TEST(AlmanacEdges, SplittingARangeNeitherLosesNorRepeatsAnEvent) {
 
 TEST(AlmanacEdges, AnEmptyOrReversedSpanHoldsNothingAndKindsFilter) {
   const double t = Jd(1, 1, 2025);
-  EXPECT_TRUE(FindEvents(Eph(), t, t, {}, NodeChoice::True).empty());
-  EXPECT_TRUE(FindEvents(Eph(), t + 1, t, {}, NodeChoice::True).empty());
-  const auto moons = FindEvents(Eph(), t, t + 60, {false, false, true}, NodeChoice::True);
+  EXPECT_TRUE(FindEvents(SharedEphemeris(), t, t, {}, NodeChoice::True).empty());
+  EXPECT_TRUE(FindEvents(SharedEphemeris(), t + 1, t, {}, NodeChoice::True).empty());
+  const auto moons = FindEvents(SharedEphemeris(), t, t + 60, {false, false, true}, NodeChoice::True);
   ASSERT_EQ(moons.size(), 4u);  // two new and two full moons in 60 days
   for (const auto& e : moons) EXPECT_TRUE(e.kind == EventKind::NewMoon || e.kind == EventKind::FullMoon);
   for (std::size_t i = 1; i < moons.size(); ++i) EXPECT_NE(moons[i].kind, moons[i - 1].kind);
@@ -296,7 +294,7 @@ TEST(AlmanacEdges, AnEmptyOrReversedSpanHoldsNothingAndKindsFilter) {
 // Ketu keeps the Thai rule's even pace: 360 degrees in 679 days in whole
 // arcminutes, so one sign every 679/12 days, and always backwards.
 TEST(AlmanacKetu, SignChangesComeEvery679TwelfthsOfADayBackwards) {
-  const auto ketu = FindIngresses(Eph(), Ketu, Jd(1, 1, 2024), Jd(1, 1, 2027), NodeChoice::True);
+  const auto ketu = FindIngresses(SharedEphemeris(), Ketu, Jd(1, 1, 2024), Jd(1, 1, 2027), NodeChoice::True);
   ASSERT_GE(ketu.size(), 19u);
   for (std::size_t i = 1; i < ketu.size(); ++i) {
     EXPECT_NEAR(ketu[i].jdUt - ketu[i - 1].jdUt, 679.0 / 12, Minute) << i;
@@ -327,16 +325,16 @@ TEST(AlmanacLagna, RisingTimesFollowTheObliqueAscensions) {
   const double day = Jd(1, 1, 2025) - 7.0 / 24;  // local midnight, zone 7.00H
   for (const auto& p : places) {
     SCOPED_TRACE(p.place);
-    const auto times = FindLagnaTimes(Eph(), day, day + 1, p.lat, p.lon);
+    const auto times = FindLagnaTimes(SharedEphemeris(), day, day + 1, p.lat, p.lon);
     ASSERT_GE(times.size(), 12u);
     ASSERT_LE(times.size(), 13u);
     double shortest = 1;
-    const double aya = Eph().CalcAyanamsa(day - 2415019.5);
-    const double eps = Eph().CalcObliquity(day - 2415019.5);
+    const double aya = SharedEphemeris().CalcAyanamsa(day - 2415019.5);
+    const double eps = SharedEphemeris().CalcObliquity(day - 2415019.5);
     for (std::size_t i = 0; i < times.size(); ++i) {
       const auto& e = times[i];
-      EXPECT_EQ(SignOf(SiderealAscendant(Eph(), e.jdUt, p.lat, p.lon)), e.sign);
-      EXPECT_EQ(SignOf(SiderealAscendant(Eph(), e.jdUt - Second, p.lat, p.lon)), (e.sign + 11) % 12);
+      EXPECT_EQ(SignOf(SiderealAscendant(SharedEphemeris(), e.jdUt, p.lat, p.lon)), e.sign);
+      EXPECT_EQ(SignOf(SiderealAscendant(SharedEphemeris(), e.jdUt - Second, p.lat, p.lon)), (e.sign + 11) % 12);
       if (i == 0) continue;
       ASSERT_EQ(e.sign, (times[i - 1].sign + 1) % 12);
       const double rose = e.jdUt - times[i - 1].jdUt;
@@ -356,12 +354,12 @@ TEST(AlmanacLagna, RisingTimesFollowTheObliqueAscensions) {
 
 TEST(AlmanacLagna, BeyondThePolarCircleTheTableIsRefused) {
   try {
-    FindLagnaTimes(Eph(), Jd(1, 1, 2025), Jd(2, 1, 2025), 70.0, 25.0);
+    FindLagnaTimes(SharedEphemeris(), Jd(1, 1, 2025), Jd(2, 1, 2025), 70.0, 25.0);
     FAIL() << "no failure";
   } catch (const Failure& f) {
     EXPECT_EQ(f.info().kind, FailureKind::LagnaPolarLatitude);
   }
-  EXPECT_NO_THROW(FindLagnaTimes(Eph(), Jd(1, 1, 2025), Jd(2, 1, 2025), -MaxLagnaLatitude, 25.0));
+  EXPECT_NO_THROW(FindLagnaTimes(SharedEphemeris(), Jd(1, 1, 2025), Jd(2, 1, 2025), -MaxLagnaLatitude, 25.0));
 }
 
 // ------------------------------------------------------------- ranges
@@ -380,14 +378,14 @@ TEST(AlmanacRange, BadRangesFailWithTheirOwnKind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     try {
-      CheckAlmanacRange(Eph(), c.from, c.to, "a", "b");
+      CheckAlmanacRange(SharedEphemeris(), c.from, c.to, "a", "b");
       ADD_FAILURE() << "accepted";
     } catch (const Failure& f) {
       EXPECT_EQ(f.info().kind, c.kind);
     }
   }
-  EXPECT_NO_THROW(CheckAlmanacRange(Eph(), Jd(1, 1, 2025), Jd(1, 1, 2025), "a", "a"));
-  EXPECT_NO_THROW(CheckAlmanacRange(Eph(), Jd(1, 1, 1950), Jd(1, 1, 1950) + MaxAlmanacSpanDays, "a", "b"));
+  EXPECT_NO_THROW(CheckAlmanacRange(SharedEphemeris(), Jd(1, 1, 2025), Jd(1, 1, 2025), "a", "a"));
+  EXPECT_NO_THROW(CheckAlmanacRange(SharedEphemeris(), Jd(1, 1, 1950), Jd(1, 1, 1950) + MaxAlmanacSpanDays, "a", "b"));
 }
 
 // ------------------------------------------------------------- listing
@@ -400,7 +398,7 @@ TEST(AlmanacList, ADayIsWholeInItsZoneAndTheLagnaMergesInOrder) {
   q.lagna = true;
   q.latitude = 13.75;
   q.longitude = 100.5;
-  const auto events = ListAlmanac(Eph(), q);
+  const auto events = ListAlmanac(SharedEphemeris(), q);
   const double midnight = LocalMidnightJd("14/04/2568", "7.00H");
   int lagna = 0, sun = 0;
   for (std::size_t i = 0; i < events.size(); ++i) {
@@ -418,7 +416,7 @@ TEST(AlmanacList, ADayIsWholeInItsZoneAndTheLagnaMergesInOrder) {
   q.fromText = "31/02/2568";
   q.fromName = "ตั้งแต่วันที่";
   try {
-    ListAlmanac(Eph(), q);
+    ListAlmanac(SharedEphemeris(), q);
     ADD_FAILURE() << "accepted";
   } catch (const Failure& f) {
     // Told as a day that does not exist, not as a wrong form: February 2025
@@ -461,7 +459,7 @@ TEST(AlmanacClock, LocalTextsRoundIngressesUpAndReadBackAsTheCastDoes) {
 // the body in its new sign.
 TEST(AlmanacClock, ACastAtTheShownClockShowsTheNewSign) {
   const double from = LocalMidnightJd("01/03/2568", "7.00H");
-  const auto events = FindEvents(Eph(), from, from + 20, {true, false, false}, NodeChoice::True);
+  const auto events = FindEvents(SharedEphemeris(), from, from + 20, {true, false, false}, NodeChoice::True);
   ASSERT_GT(events.size(), 8u);
   for (const auto& e : events) {
     const AlmanacClock t = LocalClock(e.jdUt, 7.0, RoundsUp(e));
@@ -471,7 +469,7 @@ TEST(AlmanacClock, ACastAtTheShownClockShowsTheNewSign) {
     entry.ZoneText = "7.00H";
     entry.LatText = "13.45N";
     entry.LongText = "100.30E";
-    const TChartWin chart = CastChart(entry, NodeChoice::True, Eph());
+    const TChartWin chart = CastChart(entry, NodeChoice::True, SharedEphemeris());
     EXPECT_EQ(SignOf(chart.Bodies[static_cast<std::size_t>(e.body)].Sidereal), e.sign)
         << EventBodyName(e) << " " << entry.DateText.str() << entry.TimeText.str();
   }

@@ -13,8 +13,6 @@
 namespace tavorin {
 namespace {
 
-Ephelon& Eph() { return SharedEphemeris(); }
-
 bool Has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
 // Weekdays of the first days from the Gregorian calendar (1 February 2025
@@ -72,7 +70,7 @@ TEST(CalendarGrid, AClockMinuteOfTheDayIsAnInstant) {
 // holidays of financial institutions 2568), a Wednesday of จ.ศ. 1386.
 TEST(CalendarText, TheCellAndTheFullDayCarryTheDaysFacts) {
   const AlmanacDaySettings bangkok;
-  const AlmanacDay day = AlmanacDayOf(Eph(), JdnOfCivilDate(12, 2, 2568), bangkok);
+  const AlmanacDay day = AlmanacDayOf(SharedEphemeris(), JdnOfCivilDate(12, 2, 2568), bangkok);
   const CalendarCell cell = CalendarCellOf(day);
   EXPECT_EQ(cell.Lunar, "ขึ้น ๑๕ ค่ำ เดือน ๓");
   EXPECT_TRUE(Has(cell.Holy, "วันพระ"));

@@ -10,7 +10,7 @@
 namespace tavorin {
 namespace {
 
-TChartEntry Entry(const char* date, const char* time) {
+TChartEntry BangkokEntry(const char* date, const char* time) {
   TChartEntry e;
   e.Name = "ทดสอบ";
   e.DateText = date;
@@ -38,7 +38,7 @@ TEST(PositionSystem, KeysAndNamesBothWays) {
 // พฤหัส 4 7°46′, เสาร์ 7 20°35′, ราหู 9 13°3′, เกตุ 3 25°46′, มฤตยู 4 6°30′.
 TEST(PositionSystem, ASuriyayatraChartCarriesTheReckonedPlacesAndTheirDerivations) {
   Ephelon eph;
-  const TChartEntry e = Entry("06/12/2497", "00.18.00");
+  const TChartEntry e = BangkokEntry("06/12/2497", "00.18.00");
   const TChartWin lahiri = CastChart(e, NodeChoice::True, eph);
   TChartWin chart = CastChart(e, NodeChoice::True, eph, PositionSystem::Suriyayatra);
   EXPECT_EQ(lahiri.System, PositionSystem::Lahiri);
@@ -74,7 +74,7 @@ TEST(PositionSystem, ASuriyayatraChartCarriesTheReckonedPlacesAndTheirDerivation
 TEST(PositionSystem, ASuriyayatraCastBeforeTheReckoningsYearsFails) {
   Ephelon eph;
   try {
-    CastChart(Entry("01/01/1790", "12.00.00"), NodeChoice::True, eph, PositionSystem::Suriyayatra);
+    CastChart(BangkokEntry("01/01/1790", "12.00.00"), NodeChoice::True, eph, PositionSystem::Suriyayatra);
     FAIL() << "no failure";
   } catch (const Failure& f) {
     EXPECT_EQ(f.info().kind, FailureKind::OutOfRange);

@@ -10,7 +10,7 @@
 namespace tavorin {
 namespace {
 
-TChartEntry Entry(const char* date, const char* time, const char* zone) {
+TChartEntry EntryInZone(const char* date, const char* time, const char* zone) {
   TChartEntry e;
   e.Name = "สมชาย ใจดี";
   e.DateText = date;
@@ -74,7 +74,7 @@ TEST(RelocateEntry, SameInstantInTheClockAndCalendarOfTheNewZone) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    const TChartEntry from = Entry(c.date, c.time, c.zone);
+    const TChartEntry from = EntryInZone(c.date, c.time, c.zone);
     const TChartEntry to = RelocateEntry(from, "ภูเก็ต", c.newZone, "7.53N", "98.24E");
     EXPECT_EQ(to.DateText.str(), c.newDate);
     EXPECT_EQ(to.TimeText.str(), c.newTime);
@@ -89,13 +89,13 @@ TEST(RelocateEntry, SameInstantInTheClockAndCalendarOfTheNewZone) {
 
 TEST(RelocateEntry, ShortTimeFormRoundsToWholeSeconds) {
   // "9.30" reads as 9 h 30 min: the new clock shows it in the dialog form.
-  const TChartEntry to = RelocateEntry(Entry("07/01/2567", "9.30", "7.00H"), "x", "8.00H", "13.45N", "100.30E");
+  const TChartEntry to = RelocateEntry(EntryInZone("07/01/2567", "9.30", "7.00H"), "x", "8.00H", "13.45N", "100.30E");
   EXPECT_EQ(to.TimeText.str(), "10.30.00");
 }
 
 // The new zone is typed: the zone name of the old place must not stay with it.
 TEST(RelocateEntry, DropsTheOldPlacesZoneName) {
-  TChartEntry e = Entry("01/06/2458", "10.00.00", "6.42H");
+  TChartEntry e = EntryInZone("01/06/2458", "10.00.00", "6.42H");
   e.ZoneName = "Asia/Bangkok";
   e.ZoneAbbrev = "BMT";
   const TChartEntry to = RelocateEntry(e, "Tokyo", "9.00H", "35.41N", "139.41E");
@@ -105,7 +105,7 @@ TEST(RelocateEntry, DropsTheOldPlacesZoneName) {
 }
 
 TEST(RelocateEntry, RefusesPlaceTextsItWouldMisread) {
-  const TChartEntry e = Entry("07/01/2567", "12.00.00", "7.00H");
+  const TChartEntry e = EntryInZone("07/01/2567", "12.00.00", "7.00H");
   struct Case {
     const char *zone, *lat, *lon, *field, *value;
   } cases[] = {
@@ -137,7 +137,7 @@ namespace {
 // Gregorian rule would not have (the era rule gives BE 2042 for January to
 // March 1500).
 TEST(RelocateEntry, KeepsTheJulianCalendarBeforeTheReform) {
-  const TChartEntry to = RelocateEntry(Entry("01/03/2042", " 0.30.00", "7.00H"), "x", "0.00H", "51.28N", "0.00E");
+  const TChartEntry to = RelocateEntry(EntryInZone("01/03/2042", " 0.30.00", "7.00H"), "x", "0.00H", "51.28N", "0.00E");
   EXPECT_EQ(to.DateText.str(), "29/02/2042");
   EXPECT_EQ(to.TimeText.str(), "17.30.00");
 }

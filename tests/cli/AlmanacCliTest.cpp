@@ -17,10 +17,9 @@ namespace tavorin::cli {
 namespace {
 
 using Result = test::CliResult;
+using test::Lines;
 
 Result RunAlmanac(std::vector<std::string> args) { return test::RunCliWith(std::move(args)); }
-
-std::size_t Lines(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')); }
 
 TEST(AlmanacCli, EventsAsJsonCarryTheFieldsInTimeOrder) {
   const auto r = RunAlmanac({"--events", "--from", "01/03/2568", "--to", "31/03/2568", "--zone", "7.00H", "--json"});

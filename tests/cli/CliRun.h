@@ -2,6 +2,8 @@
 // Running tavorin-chart in the test process.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,5 +36,8 @@ inline std::vector<std::string> Plus(std::vector<std::string> args, const std::v
   args.insert(args.end(), extra.begin(), extra.end());
   return args;
 }
+
+// The number of lines of an output.
+inline std::size_t Lines(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')); }
 
 }  // namespace tavorin::cli::test

@@ -17,6 +17,7 @@ namespace tavorin::cli {
 namespace {
 
 using Result = test::CliResult;
+using test::Lines;
 
 Result RunChart(std::vector<std::string> args) { return test::RunCliWith(std::move(args)); }
 
@@ -24,8 +25,6 @@ nlohmann::json Json(const Result& r) {
   EXPECT_EQ(r.status, 0) << r.err;
   return r.status == 0 ? nlohmann::json::parse(r.out) : nlohmann::json::object();
 }
-
-std::size_t Lines(const std::string& s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')); }
 
 TEST(PlaceOptions, ZoneNameGivesTheZoneInForceAtTheDate) {
   struct Case {

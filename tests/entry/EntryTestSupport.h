@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -38,6 +39,10 @@ inline void PrintTo(const TChartEntry& e, std::ostream* os) {
 }  // namespace tavorin
 
 namespace tavorin::test {
+
+// 09:05:07 on 7 January 2024 (2567 in the Buddhist Era): the clock the
+// dialogs are opened at.
+inline const QDateTime JanuarySeventh(QDate(2024, 1, 7), QTime(9, 5, 7));
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 

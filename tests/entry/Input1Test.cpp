@@ -22,10 +22,8 @@
 namespace tavorin {
 namespace {
 
+using test::JanuarySeventh;
 using test::U;
-
-// 09:05:07 on 7 January 2024 (2567 in the Buddhist Era).
-const QDateTime JanuarySeventh(QDate(2024, 1, 7), QTime(9, 5, 7));
 
 class Input1Test : public ::testing::Test {
  protected:

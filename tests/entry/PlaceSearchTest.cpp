@@ -19,12 +19,10 @@
 namespace tavorin {
 namespace {
 
+using test::JanuarySeventh;
 using test::U;
 
-const std::vector<std::string> Provinces = {"กรุงเทพฯ,ไทย,7.00H,13.45N,100.30E", "เชียงใหม่,ไทย,7.00H,18.47N,98.59E"};
-
-// 09:05:07 on 7 January 2024 (2567).
-const QDateTime JanuarySeventh(QDate(2024, 1, 7), QTime(9, 5, 7));
+const std::vector<std::string> TwoProvinces = {"กรุงเทพฯ,ไทย,7.00H,13.45N,100.30E", "เชียงใหม่,ไทย,7.00H,18.47N,98.59E"};
 
 class PlaceSearchTest : public ::testing::Test {
  protected:
@@ -54,7 +52,7 @@ class PlaceSearchTest : public ::testing::Test {
     dlg.accept();
     return ChartEntry.ZoneText.str();
   }
-  test::CityListFile file_{&Provinces};
+  test::CityListFile file_{&TwoProvinces};
 };
 
 TEST_F(PlaceSearchTest, ChiangMaiIn1915KeepsBangkokMeanTime) {

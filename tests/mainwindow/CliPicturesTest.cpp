@@ -21,11 +21,6 @@
 namespace tavorin::test {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The command-line options of the chart the window's dialog casts on that
 // moment under that name.
 QStringList ChartArguments(const QString& prefix, const TChartEntry& e) {

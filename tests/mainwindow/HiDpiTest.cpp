@@ -15,13 +15,10 @@
 #include <cstdlib>
 #include <map>
 
+#include "MainWindowSupport.h"
+
 namespace tavorin::test {
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QImage Rgb(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
 

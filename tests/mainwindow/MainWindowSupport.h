@@ -28,10 +28,17 @@
 #include "Input1.h"
 #include "Mainp.h"
 #include "Messages.h"
+#include "QtText.h"
 #include "SharedEphemeris.h"
 #include "StringGrid.h"
 
 namespace tavorin::test {
+
+// The bytes of a file, empty when it cannot be read.
+inline QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 inline Ephelon& TestEphemeris() { return SharedEphemeris(); }
 
@@ -153,8 +160,6 @@ inline std::vector<std::vector<QString>> GridCells(const TStringGrid* grid) {
   }
   return cells;
 }
-
-inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Everything the window shows or holds of its charts.
 struct WindowSnapshot {

@@ -18,11 +18,6 @@
 namespace tavorin::test {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The text of a PDF file as pdftotext reads it; empty when it fails.
 QString PdfText(const QString& path) {
   QProcess p;

@@ -41,11 +41,6 @@ QImage Draw(const std::u32string& layout, WheelPlace place, int scale, int ascen
   return picture;
 }
 
-const WheelRegions& RegionsAt(WheelPlace place) {
-  static const WheelRegions natal(NatalWheelPlace), transit(TransitWheelPlace);
-  return place.ox == NatalWheelPlace.ox ? natal : transit;
-}
-
 // The device pixels in which two pictures differ.
 std::vector<QPoint> Changed(const QImage& before, const QImage& after) {
   std::vector<QPoint> changed;

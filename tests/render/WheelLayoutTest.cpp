@@ -22,11 +22,6 @@
 namespace tavorin::test {
 namespace {
 
-const WheelRegions& RegionsAt(WheelPlace place) {
-  static const WheelRegions natal(NatalWheelPlace), transit(TransitWheelPlace);
-  return place.ox == NatalWheelPlace.ox ? natal : transit;
-}
-
 QRect Grown(const QRect& r) { return r.adjusted(-1, -1, 1, 1); }
 
 TEST(WheelLayout, SymbolsStandInsideTheirSectorsApartFromEachOther) {

@@ -88,4 +88,10 @@ struct WheelRegions {
   }
 };
 
+// The regions of the natal or the transit wheel, worked out once.
+inline const WheelRegions& RegionsAt(WheelPlace place) {
+  static const WheelRegions natal(NatalWheelPlace), transit(TransitWheelPlace);
+  return place.ox == NatalWheelPlace.ox ? natal : transit;
+}
+
 }  // namespace tavorin::test

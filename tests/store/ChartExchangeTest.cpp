@@ -30,11 +30,6 @@ TChartEntry Entry(const char* name, const char* date, const char* time, const ch
   return e;
 }
 
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // A valid record; a case changes one member.
 Json GoodRecord() {
   return Json{{"name", "สมชาย ใจดี"}, {"date", "05/02/2543"}, {"time", "14.05.07"},

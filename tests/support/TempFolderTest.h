@@ -8,6 +8,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 class TempFolderTest : public ::testing::Test {
@@ -26,3 +28,9 @@ class TempFolderTest : public ::testing::Test {
   std::string PathOf(const char* name) const { return (dir_ / name).string(); }
   std::filesystem::path dir_;
 };
+
+// The whole of a file, empty when it cannot be read.
+inline std::string ReadBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
