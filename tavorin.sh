@@ -56,6 +56,12 @@ build() {  # build <dir> [cmake options...] [-- targets...]
   cmake --build "$dir" -j "$jobs" "${targets[@]}"
 }
 
+# The test builds are compiled a few large units per library and test
+# program, with line tables for debug information: a build from scratch
+# costs about a quarter of the usual. The program of `run` and the package
+# are built the usual way.
+test_build=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DTAVORIN_LINE_TABLES=ON)
+
 run_tests() {  # run_tests <dir>
   (cd "$1" && ctest --output-on-failure -j "$jobs")
 }
@@ -63,7 +69,7 @@ run_tests() {  # run_tests <dir>
 fuzz() {  # fuzz <seconds per target>
   local seconds=$1
   local dir=build-fuzz
-  CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+  CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "${test_build[@]}" \
     -DTAVORIN_FUZZ=ON -DTAVORIN_BUILD_GUI=OFF -DTAVORIN_BUILD_TESTS=OFF -DTAVORIN_BUILD_BENCH=OFF
   local targets=(fuzz_city_line fuzz_exchange fuzz_entry fuzz_stored_row fuzz_atlas_cache fuzz_batch_line)
   cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
@@ -94,10 +100,10 @@ case "${1:-run}" in
   test)
     install_missing
     export QT_QPA_PLATFORM=offscreen
-    build build
+    build build "${test_build[@]}"
     run_tests build
     echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-    build build-asan -DTAVORIN_SANITIZE=ON -DTAVORIN_BUILD_BENCH=OFF
+    build build-asan -DTAVORIN_SANITIZE=ON -DTAVORIN_BUILD_BENCH=OFF "${test_build[@]}"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
       LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
@@ -121,7 +127,7 @@ case "${1:-run}" in
     install_missing scripts/packaging-packages.txt
     desktop-file-validate data/*.desktop
     appstreamcli validate --no-net data/*.metainfo.xml
-    build build
+    build build -DCMAKE_UNITY_BUILD=OFF -DTAVORIN_LINE_TABLES=OFF
     rm -f build/tavorin_*.deb
     (cd build && cpack -G DEB)
     deb=$(ls build/tavorin_*.deb)
