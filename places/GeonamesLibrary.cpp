@@ -13,7 +13,7 @@ namespace tavorin {
 
 namespace {
 
-std::optional<GeonamesLibrary> Open(std::string& why) {
+std::optional<GeonamesLibrary> OpenGeonames(std::string& why) {
   void* handle = dlopen(GeonamesLibraryFile, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* error = dlerror();
@@ -49,7 +49,7 @@ std::optional<GeonamesLibrary> Open(std::string& why) {
 
 const GeonamesLibrary& Geonames() {
   static std::string why;
-  static const std::optional<GeonamesLibrary> lib = Open(why);
+  static const std::optional<GeonamesLibrary> lib = OpenGeonames(why);
   if (!lib) {
     FailureInfo info;
     info.kind = FailureKind::AtlasUnavailable;
