@@ -141,6 +141,8 @@ QString ThaiCause(const FailureInfo& i, const std::string& text) {
       return QStringLiteral("สร้างแฟ้มเก็บดวงชะตา %1 ไม่ได้").arg(U(i.file));
     case FailureCause::AtlasEmpty:
       return QStringLiteral("คลังสถานที่ของระบบไม่มีสถานที่เลย");
+    case FailureCause::AtlasLibraryMissing:
+      return QStringLiteral("โหลดคลังสถานที่ของระบบ %1 ไม่ได้").arg(U(i.file));
     case FailureCause::DegreesBeyond:
       return QStringLiteral("%1 เกิน%2").arg(the, ThaiFieldLimit(i.field));
   }

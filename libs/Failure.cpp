@@ -118,6 +118,8 @@ std::string CauseEnglish(const FailureInfo& i, const std::string& text) {
       return "The chart collection " + Quoted(i.file) + " cannot be created";
     case FailureCause::AtlasEmpty:
       return "the geonames library holds no places";
+    case FailureCause::AtlasLibraryMissing:
+      return "the geonames library " + Quoted(i.file) + " cannot be loaded" + (i.detail.empty() ? "" : " (" + i.detail + ")");
     case FailureCause::DegreesBeyond:
       return the + " lies beyond " + BeyondEnglish(i.field);
   }

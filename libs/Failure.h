@@ -131,6 +131,7 @@ enum class FailureCause {
   CreateCollection,
   // The world atlas (AtlasUnavailable)
   AtlasEmpty,             // the place library holds no places
+  AtlasLibraryMissing,    // file: the place library that cannot be loaded; detail: why
   // A zone, latitude or longitude of its form whose number is past its
   // limit (EntryTextBad, BadField)
   DegreesBeyond,

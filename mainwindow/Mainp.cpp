@@ -74,8 +74,7 @@ TMainForm::TMainForm(Ephelon& ephemeris, QWidget* parent)
       Clock([] { return QDateTime::currentDateTime(); }),
       IsInstalled(&ProgramInstalled),
       StartProgram([](const ExternalProgram& p) { return QProcess::startDetached(p.program, p.arguments); }),
-      ephemeris_(ephemeris),
-      picture_(NewWheelPicture()) {
+      ephemeris_(ephemeris) {
   setObjectName("MainForm");
   setWindowTitle("Tavorin - โหราศาสตร์ไทยมาตรฐาน");
   setWindowIcon(ProgramIconImage());

@@ -62,7 +62,7 @@ class TMainForm : public QMainWindow {
   const TChartWin& NatalChart() const { return natal_; }
   const TChartWin& TransitChart() const { return transit_; }
   // Both wheels on their white picture, as export takes it.
-  const QImage& WheelPicture() const { return picture_; }
+  const QImage& WheelPicture() const;
   // The file name last chosen for saving the wheel picture.
   QString PictureFileName;
 
@@ -356,7 +356,9 @@ class TMainForm : public QMainWindow {
   // The entry last accepted in the chart data dialog for each kind, natal
   // first, which the dialog offers again.
   std::array<std::optional<TChartEntry>, 2> lastEntries_;
-  QImage picture_;
+  // The wheels as the clipboard and files get them, made when asked for.
+  mutable QImage picture_;
+  mutable bool pictureStale_ = true;
   bool activated_ = false;
   QStringList notices_;
   THintFilter* hintFilter_ = nullptr;

@@ -83,17 +83,21 @@ int TMainForm::AscendantSignOf(ChartKind kind) {
 
 void TMainForm::DrawChartWheel(ChartKind kind) {
   const WheelPlace place = kind == ChartKind::Natal ? NatalWheelPlace : TransitWheelPlace;
-  {
-    QPainter p(&picture_);
-    DrawWheel(p, ChartOf(kind).SignLayout, place, HouseNamesAscendant(AscendantSignOf(kind), houseNamesInWheel_));
-    DrawHouseNames(p, place, AscendantSignOf(kind), ChartOf(kind).SignLayout, houseNamesInWheel_);
-    // The picture keeps what was drawn on it: the mark of the system drawn
-    // before goes first. No wheel reaches into its room.
-    p.fillRect(SystemMarkRoom(place), Qt::white);
-    DrawSystemMark(p, place, ChartOf(kind).System, ChartOf(kind).Computed);
-  }
   Image1->ShowWheel(ChartOf(kind).SignLayout, place, AscendantSignOf(kind), houseNamesInWheel_,
                     ChartOf(kind).System);
+  pictureStale_ = true;
+}
+
+// Each wheel covers whatever was inside its circle and touches nothing
+// outside it, and no wheel reaches into the room of a system mark: the
+// wheels shown, drawn afresh in the order they were last drawn, are the
+// picture they were drawn on one after the other.
+const QImage& TMainForm::WheelPicture() const {
+  if (pictureStale_) {
+    picture_ = Image1->WhitePicture();
+    pictureStale_ = false;
+  }
+  return picture_;
 }
 
 void TMainForm::DrawNatalWheel() { DrawChartWheel(ChartKind::Natal); }

@@ -86,6 +86,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 # Libraries as dpkg-shlibdeps finds them, plus what is opened at run time:
 # the ephemeris data files and the Thai faces the font aliases name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "swe-standard-data, fonts-thai-tlwg")
+# libgeonames0 is opened at run time (places/GeonamesLibrary.cpp), so the
+# shared-library scan does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "swe-standard-data, fonts-thai-tlwg, libgeonames0")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)

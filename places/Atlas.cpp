@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Atlas.h"
 
-#include <geonames.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,6 +13,7 @@
 #include "AtlasCache.h"
 #include "CityList.h"
 #include "CityListWriter.h"
+#include "GeonamesLibrary.h"
 
 #ifndef TAVORIN_LOCALE_DIR
 #define TAVORIN_LOCALE_DIR "/usr/share/locale"
@@ -261,9 +260,10 @@ std::vector<std::pair<std::string, std::string>> ReadMoCatalogue(const std::stri
 std::string DefaultGeonamesThaiCatalogue() { return TAVORIN_LOCALE_DIR "/th/LC_MESSAGES/geonames.mo"; }
 
 std::vector<Place> ReadGeonamesAtlas(const std::string& thaiCatalogue, AtlasReading reading) {
+  const GeonamesLibrary& geonames = Geonames();
   auto thai = ReadMoCatalogue(thaiCatalogue);
   std::sort(thai.begin(), thai.end());
-  const int n = geonames_get_n_cities();
+  const int n = geonames.get_n_cities();
   if (n <= 0) {
     FailureInfo info;
     info.kind = FailureKind::AtlasUnavailable;
@@ -277,7 +277,7 @@ std::vector<Place> ReadGeonamesAtlas(const std::string& thaiCatalogue, AtlasRead
   bool fast = reading == AtlasReading::Direct;
   bool checked = !fast;
   for (int i = 0; i < n; ++i) {
-    GeonamesCity* city = geonames_get_city(i);
+    GeonamesCity* city = geonames.get_city(i);
     if (city == nullptr) continue;
     Place p;
     std::string_view id;
@@ -318,16 +318,16 @@ std::vector<Place> ReadGeonamesAtlas(const std::string& thaiCatalogue, AtlasRead
                                        [](const auto& entry, std::string_view key) { return entry.first < key; });
       if (it != thai.end() && it->first == id) p.ThaiName = it->second;
     } else {
-      p.Name = geonames_city_get_name(city);
-      p.Region = geonames_city_get_state(city);
-      p.CountryCode = geonames_city_get_country_code(city);
-      p.Country = geonames_city_get_country(city);
-      p.ZoneName = geonames_city_get_timezone(city);
-      p.Population = geonames_city_get_population(city);
-      p.Latitude = geonames_city_get_latitude(city);
-      p.Longitude = geonames_city_get_longitude(city);
+      p.Name = geonames.city_get_name(city);
+      p.Region = geonames.city_get_state(city);
+      p.CountryCode = geonames.city_get_country_code(city);
+      p.Country = geonames.city_get_country(city);
+      p.ZoneName = geonames.city_get_timezone(city);
+      p.Population = geonames.city_get_population(city);
+      p.Latitude = geonames.city_get_latitude(city);
+      p.Longitude = geonames.city_get_longitude(city);
     }
-    geonames_city_free(city);
+    geonames.city_free(city);
     p.LatText = LatitudeText(p.Latitude);
     p.LongText = LongitudeText(p.Longitude);
     places.push_back(std::move(p));

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "AtlasCache.h"
 
-#include <dlfcn.h>
-#include <geonames.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -12,6 +10,7 @@
 #include <fstream>
 
 #include "AtomicFile.h"
+#include "GeonamesLibrary.h"
 
 namespace tavorin {
 namespace {
@@ -189,10 +188,7 @@ std::optional<IndexedAtlas> ParseAtlasCacheBody(std::string_view body) {
 }
 
 std::string AtlasSourceStamp(const std::string& thaiCatalogue) {
-  std::string library;
-  Dl_info info{};
-  if (::dladdr(reinterpret_cast<void*>(&geonames_get_n_cities), &info) != 0 && info.dli_fname != nullptr)
-    library = info.dli_fname;
+  const std::string library = GeonamesLibraryPath();
   return "version=" + std::to_string(FormatVersion) + '\n' + FileStamp("library", library) +
          FileStamp("catalogue", thaiCatalogue) + FormsProbe();
 }

@@ -2,9 +2,11 @@
 #include "FormFonts.h"
 
 #include <QFontInfo>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace tavorin {
 
@@ -13,6 +15,26 @@ bool IsSmallFacedThaiFamily(const QString& family) {
                                        "EucrosiaUPC", "BrowalliaUPC", "Browallia New"};
   return families.contains(family, Qt::CaseInsensitive);
 }
+
+namespace {
+
+// Whether fontconfig puts another face in the place of a small-faced
+// family. The family is installed or it is not, so the answer is the same
+// for every size and style: it is asked once per family, and of the size
+// the stand-in would be drawn at, so that the face loaded to answer it is
+// the one the text then uses.
+bool StandsIn(const QFont& smaller, const QString& family) {
+  static std::mutex mutex;
+  static QHash<QString, bool> answers;
+  const QString key = family.toCaseFolded();
+  const std::lock_guard lock(mutex);
+  if (const auto known = answers.constFind(key); known != answers.constEnd()) return *known;
+  const bool standsIn = QFontInfo(smaller).family().compare(family, Qt::CaseInsensitive) != 0;
+  answers.insert(key, standsIn);
+  return standsIn;
+}
+
+}  // namespace
 
 QFont FormFont(const QString& family, int pixelSize, bool bold, bool italic) {
   QFont font(family);
@@ -23,8 +45,10 @@ QFont FormFont(const QString& family, int pixelSize, bool bold, bool italic) {
   // scale factor is set, where Qt would otherwise drop hinting: the same
   // text at one pixel per unit on every screen (the window image).
   font.setHintingPreference(QFont::PreferVerticalHinting);
-  if (IsSmallFacedThaiFamily(family) && QFontInfo(font).family().compare(family, Qt::CaseInsensitive) != 0) {
-    font.setPixelSize(std::max(1, static_cast<int>(pixelSize * SubstituteScale)));
+  if (IsSmallFacedThaiFamily(family)) {
+    QFont smaller = font;
+    smaller.setPixelSize(std::max(1, static_cast<int>(pixelSize * SubstituteScale)));
+    if (StandsIn(smaller, family)) return smaller;
   }
   return font;
 }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FormFonts.h"
@@ -14,6 +15,7 @@
 #include "WheelSystemMark.h"
 #include "StandardTable.h"
 #include "Wheel.h"
+#include "WheelLayout.h"
 
 namespace tavorin {
 
@@ -170,14 +172,13 @@ void PaintChartPage(QPainter& p, const QRectF& area, const TChartWin& natal, con
     p.save();
     p.translate((PageWidth - wheels.width()) / 2, headerHeight + Gap);
     p.scale(WheelScale, WheelScale);
-    const int natalAscendant = natal.Computed ? natal.Sign[Ascendant] : -1;
-    const int transitAscendant = transit.Computed ? transit.Sign[Ascendant] : -1;
-    DrawWheel(p, natal.SignLayout, NatalWheelPlace, HouseNamesAscendant(natalAscendant, houseNames));
-    DrawHouseNames(p, NatalWheelPlace, natalAscendant, natal.SignLayout, houseNames);
-    DrawSystemMark(p, NatalWheelPlace, natal.System, natal.Computed);
-    DrawWheel(p, transit.SignLayout, TransitWheelPlace, HouseNamesAscendant(transitAscendant, houseNames));
-    DrawHouseNames(p, TransitWheelPlace, transitAscendant, transit.SignLayout, houseNames);
-    DrawSystemMark(p, TransitWheelPlace, transit.System, transit.Computed);
+    for (const auto& [chart, place] : {std::pair{&natal, NatalWheelPlace}, std::pair{&transit, TransitWheelPlace}}) {
+      const int ascendant = chart->Computed ? chart->Sign[Ascendant] : -1;
+      const WheelTexts texts = LayOutWheel(chart->SignLayout, place, HouseNamesAscendant(ascendant, houseNames));
+      DrawWheel(p, texts, place);
+      DrawHouseNames(p, texts);
+      DrawSystemMark(p, place, chart->System, chart->Computed);
+    }
     p.restore();
   });
 }

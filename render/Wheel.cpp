@@ -125,6 +125,10 @@ bool WholePixelScale(const QPainter& p) {
 }
 
 void DrawWheel(QPainter& p, std::u32string_view layout, WheelPlace place, int houseNamesAscendant) {
+  DrawWheel(p, LayOutWheel(layout, place, houseNamesAscendant), place);
+}
+
+void DrawWheel(QPainter& p, const WheelTexts& texts, WheelPlace place) {
   p.save();
   // Where a unit of the picture is a whole number of pixels the lines and
   // circles are drawn pixel-exact, as on the picture itself; at a
@@ -155,13 +159,16 @@ void DrawWheel(QPainter& p, std::u32string_view layout, WheelPlace place, int ho
   LineTo(p, {X(11), Y(3)}, {X(7), Y(7)});
   LineTo(p, {X(11), Y(2)}, {X(10), Y(10)});
 
-  // 5. Symbols, each at the origin its layout gives it.
-  const QFont font = WheelFont(), extraFont = ExtraSlotFont();
-  const char32_t ascendant = BodySymbolChar(Ascendant), sun = BodySymbolChar(Sun);
-  for (const PlacedSymbol& s : LayOutWheel(layout, place, houseNamesAscendant).symbols) {
-    p.setPen(s.symbol == ascendant || s.symbol == sun ? WheelRed : WheelBlue);
-    p.setFont(s.small ? extraFont : font);
-    p.drawText(s.origin, QString::fromUcs4(&s.symbol, 1));
+  // 5. Symbols, each at the origin its layout gives it (a wheel not cast
+  // has none, and needs no face).
+  if (!texts.symbols.empty()) {
+    const QFont font = WheelFont(), extraFont = ExtraSlotFont();
+    const char32_t ascendant = BodySymbolChar(Ascendant), sun = BodySymbolChar(Sun);
+    for (const PlacedSymbol& s : texts.symbols) {
+      p.setPen(s.symbol == ascendant || s.symbol == sun ? WheelRed : WheelBlue);
+      p.setFont(s.small ? extraFont : font);
+      p.drawText(s.origin, QString::fromUcs4(&s.symbol, 1));
+    }
   }
   p.restore();
 }

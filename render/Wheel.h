@@ -19,6 +19,8 @@ class QPainter;
 
 namespace tavorin {
 
+struct WheelTexts;
+
 // The top-left corner of a wheel's 238 x 238 square on the picture.
 struct WheelPlace {
   int ox;
@@ -68,6 +70,9 @@ QFont WheelFont();
 // Lines are smoothed only where the painter's scale to device pixels
 // (WholePixelScale) is fractional.
 void DrawWheel(QPainter& painter, std::u32string_view layout, WheelPlace place, int houseNamesAscendant = -1);
+// The same from a layout already worked out by LayOutWheel for this place,
+// for a view that keeps it between repaints.
+void DrawWheel(QPainter& painter, const WheelTexts& texts, WheelPlace place);
 // Whether the painter maps a unit to a whole number of device pixels in
 // both directions, its device's pixel ratio included.
 bool WholePixelScale(const QPainter& painter);

@@ -8,6 +8,8 @@ class QPainter;
 
 namespace tavorin {
 
+struct WheelTexts;
+
 // Writes each house's name in its sign's sector where LayOutWheel
 // (WheelLayout.h) puts it: in the middle next to the rim, where the symbol
 // slots are the last to fill, or clear of the symbols of the layout. Does
@@ -15,6 +17,9 @@ namespace tavorin {
 // not cast). Drawn after DrawWheel, in the same coordinates, which is
 // given the same ascendant sign when show is set.
 void DrawHouseNames(QPainter& painter, WheelPlace place, int ascendantSign, std::u32string_view layout, bool show);
+// The names a layout already worked out holds (none when it was made
+// without an ascendant sign).
+void DrawHouseNames(QPainter& painter, const WheelTexts& texts);
 // What DrawWheel is given as the ascendant of the house names.
 inline int HouseNamesAscendant(int ascendantSign, bool show) { return show ? ascendantSign : -1; }
 

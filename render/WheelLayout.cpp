@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -129,6 +130,8 @@ QString TextOf(char32_t c) { return QString::fromUcs4(&c, 1); }
 
 // Symbols at their almanac cells.
 std::vector<PlacedSymbol> AtTheirCells(std::u32string_view layout, WheelPlace place) {
+  // A wheel not cast has no symbols: no face to load for it.
+  if (layout.find_first_not_of(U' ') == std::u32string_view::npos) return {};
   const QFont font = WheelFont(), smallFont = ExtraSlotFont();
   const int ascent = QFontMetrics(font).ascent(), smallAscent = QFontMetrics(smallFont).ascent();
   std::vector<PlacedSymbol> placed;
@@ -281,7 +284,6 @@ bool SetInRows(const std::vector<PlacedSymbol*>& symbols, int sign, WheelPlace p
 // call to place afresh.
 bool PlaceSign(std::vector<PlacedSymbol>& placed, const std::vector<PlacedSymbol>& atCells, int sign,
                WheelPlace place, const std::vector<QRect>& reserved, bool smallerToo = true) {
-  const QFont font = WheelFont(), smallFont = ExtraSlotFont();
   std::vector<QRect> taken = reserved;
   std::vector<PlacedSymbol*> all, movers;
   for (const int pos : SlotTable[static_cast<std::size_t>(sign)]) {
@@ -295,6 +297,7 @@ bool PlaceSign(std::vector<PlacedSymbol>& placed, const std::vector<PlacedSymbol
       movers.push_back(&*it);
   }
   if (movers.empty()) return true;
+  const QFont font = WheelFont(), smallFont = ExtraSlotFont();
   if (DrawTogether(all, sign, place, reserved)) return true;
   if (SetInRows(all, sign, place, reserved, font, false)) return true;
   if (!smallerToo) return false;
@@ -325,11 +328,16 @@ std::vector<QRect> InksOf(const std::vector<PlacedSymbol>& symbols) {
   return inks;
 }
 
+std::atomic<std::uint64_t> layoutsMade{0};
+
 }  // namespace
+
+std::uint64_t WheelLayoutsMade() { return layoutsMade.load(std::memory_order_relaxed); }
 
 QFont HouseNameFont() { return FormFont("Cordia New", 13, false); }
 
 WheelTexts LayOutWheel(std::u32string_view layout, WheelPlace place, int ascendantSign) {
+  layoutsMade.fetch_add(1, std::memory_order_relaxed);
   WheelTexts texts;
   const std::vector<PlacedSymbol> atCells = AtTheirCells(layout, place);
   texts.symbols = atCells;

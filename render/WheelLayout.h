@@ -21,6 +21,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct WheelTexts {
 // when it is outside 0..11). A name for which its sector has no room left
 // even after its symbols made room is not placed.
 WheelTexts LayOutWheel(std::u32string_view layout, WheelPlace place, int ascendantSign);
+
+// How many layouts LayOutWheel has worked out in this process, so that a
+// test can tell whether a view kept its layout or made it again.
+std::uint64_t WheelLayoutsMade();
 
 // The face the house names are written in.
 QFont HouseNameFont();

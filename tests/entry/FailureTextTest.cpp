@@ -153,6 +153,12 @@ TEST(ThaiMessage, WordsTheCausesOfRefusedChartsAndFiles) {
   EXPECT_EQ(ThaiMessage(notJson),
             U("นำเข้าแฟ้ม /tmp/in.json ไม่ได้: แฟ้มนี้ไม่ใช่แฟ้มแลกเปลี่ยนดวงชะตา (ข้อมูล JSON ผิดรูปแบบที่ไบต์ที่ 27)"));
 
+  FailureInfo atlas = Info(FailureKind::AtlasUnavailable, "libgeonames.so.0");
+  atlas.cause = FailureCause::AtlasLibraryMissing;
+  atlas.detail = "cannot open shared object file";
+  EXPECT_EQ(ThaiMessage(atlas), U("เปิดแผนที่โลกไม่ได้ (โหลดคลังสถานที่ของระบบ libgeonames.so.0 ไม่ได้) "
+                                  "ยังเลือกจังหวัดหรือพิมพ์เองได้ตามเดิม"));
+
   // A user's text that holds a place marker is shown as it is.
   FailureInfo marker = Info(FailureKind::EntryTextBad, {}, "name", "%1%2", {}, {}, 30);
   marker.cause = FailureCause::TextTooLong;

@@ -62,7 +62,9 @@ TEST(FormFont, MakesAStandInForASmallFacedThaiFontSmaller) {
     const char* family;
     int asked;
     int standIn;  // the pixel height of a stand-in: 0.65 of it, cut
-  } cases[] = {{"CordiaUPC", 19, 12}, {"Cordia New", 21, 13}, {"AngsanaUPC", 24, 15}, {"System", 13, 13}};
+  } cases[] = {{"CordiaUPC", 19, 12}, {"Cordia New", 21, 13}, {"AngsanaUPC", 24, 15}, {"System", 13, 13},
+               // the same families again, at other sizes: asked once per family
+               {"CordiaUPC", 30, 19}, {"AngsanaUPC", 13, 8}};
   for (const Case& c : cases) {
     const QFont font = FormFont(c.family, c.asked, true);
     EXPECT_TRUE(font.bold());

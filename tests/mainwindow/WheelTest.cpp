@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "MainWindowSupport.h"
+#include "WheelLayout.h"
+#include "WheelSystemMark.h"
 #include "WheelView.h"
 
 namespace tavorin::test {
@@ -221,6 +223,56 @@ TEST_F(WheelTest, ASecondNatalCastLeavesNoTraceOfTheFirstInsideTheCircle) {
   EXPECT_EQ(Differences(fresh, window.WheelPicture(),
                         [](int x, int y) { return InsideCircle(NatalWheelPlace, x, y); }),
             0);
+}
+
+// The picture is made when asked for, from the wheels shown: it must be
+// the picture the wheels would leave drawn on it one cast after another.
+TEST_F(WheelTest, PictureIsTheWheelsDrawnOneAfterAnother) {
+  QImage drawn = NewWheelPicture();
+  const auto draw = [&](const TChartWin& chart, WheelPlace place) {
+    QPainter p(&drawn);
+    DrawWheel(p, chart.SignLayout, place);
+    p.fillRect(SystemMarkRoom(place), Qt::white);
+    DrawSystemMark(p, place, chart.System, chart.Computed);
+  };
+  draw(window.NatalChart(), NatalWheelPlace);
+  draw(window.TransitChart(), TransitWheelPlace);
+  CastNatal();
+  draw(window.NatalChart(), NatalWheelPlace);
+  CastTransit();
+  draw(window.TransitChart(), TransitWheelPlace);
+  CastNatal("อีกดวง", QDateTime(QDate(1985, 11, 2), QTime(22, 15, 0)));
+  draw(window.NatalChart(), NatalWheelPlace);
+  EXPECT_EQ(Differences(drawn, window.WheelPicture(), [](int, int) { return true; }), 0);
+}
+
+// Laying out a crowded wheel takes milliseconds: a repaint reuses the
+// layout, and only a change of what the wheel shows makes a new one.
+TEST_F(WheelTest, RepaintsKeepTheLayoutAndAChangeOfChartMakesANewOne) {
+  CastNatal();
+  CastTransit();
+  (void)window.Image1->ShownPicture();
+  const auto made = WheelLayoutsMade();
+  (void)window.Image1->ShownPicture(2);
+  (void)window.Image1->grab();
+  (void)window.WheelPicture();
+  EXPECT_EQ(WheelLayoutsMade(), made);
+
+  CastNatal("อีกดวง", QDateTime(QDate(1985, 11, 2), QTime(22, 15, 0)));
+  (void)window.Image1->grab();
+  EXPECT_EQ(WheelLayoutsMade(), made + 1) << "the new natal wheel only";
+  (void)window.WheelPicture();
+  EXPECT_EQ(WheelLayoutsMade(), made + 1);
+
+  window.MnHouseNames->trigger();
+  (void)window.Image1->grab();
+  EXPECT_EQ(WheelLayoutsMade(), made + 3) << "both wheels make room for the names";
+
+  QFont other = window.Image1->font();
+  other.setPixelSize(other.pixelSize() + 3);
+  window.Image1->setFont(other);
+  (void)window.Image1->grab();
+  EXPECT_EQ(WheelLayoutsMade(), made + 5) << "a change of fonts";
 }
 
 // The routine draws in the painter's coordinates, so a scaled painter

@@ -151,6 +151,16 @@ TEST(PlaceFinder, AtlasThatCannotBeOpenedLeavesTheListWorking) {
   empty.kind = FailureKind::AtlasUnavailable;
   empty.cause = FailureCause::AtlasEmpty;
   EXPECT_EQ(EnglishMessage(empty), "the world atlas cannot be opened: the geonames library holds no places");
+  // The library is opened only when the atlas is read: one that is gone
+  // is named with the loader's reason.
+  FailureInfo missing;
+  missing.kind = FailureKind::AtlasUnavailable;
+  missing.cause = FailureCause::AtlasLibraryMissing;
+  missing.file = "libgeonames.so.0";
+  missing.detail = "cannot open shared object file";
+  EXPECT_EQ(EnglishMessage(missing),
+            "the world atlas cannot be opened: the geonames library \"libgeonames.so.0\" cannot be loaded "
+            "(cannot open shared object file)");
 }
 
 class MoCatalogueFiles : public TempFolderTest {};
