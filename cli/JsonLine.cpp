@@ -5,43 +5,9 @@
 
 #include <cmath>
 
+#include "Utf8Text.h"
+
 namespace tavorin::cli {
-
-namespace {
-
-// Whether text is UTF-8 as the library's decoder takes it: no overlong
-// forms, surrogates, code points past U+10FFFF or sequences cut short.
-bool IsUtf8(std::string_view text) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t size = text.size();
-  for (std::size_t i = 0; i < size;) {
-    const unsigned char c = bytes[i];
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t n = 0;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      n = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      n = 2;
-      if (c == 0xE0) lo = 0xA0;
-      if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      n = 3;
-      if (c == 0xF0) lo = 0x90;
-      if (c == 0xF4) hi = 0x8F;
-    }
-    bool good = n > 0 && i + n < size && bytes[i + 1] >= lo && bytes[i + 1] <= hi;
-    for (std::size_t k = 2; good && k <= n; ++k) good = bytes[i + k] >= 0x80 && bytes[i + k] <= 0xBF;
-    if (!good) return false;
-    i += n + 1;
-  }
-  return true;
-}
-
-}  // namespace
 
 JsonLine& JsonLine::Key(std::string_view key) {
   // Keys are the program's own names, plain ASCII: written as they are.
@@ -58,7 +24,7 @@ JsonLine& JsonLine::Key(std::string_view key) {
 // are escaped. Text that is not UTF-8 (rare: the entry checks refuse it)
 // is handed to the library, which replaces what is broken.
 void JsonLine::Escaped(std::string_view text) {
-  if (!IsUtf8(text)) {
+  if (!IsValidUtf8(text)) {
     Put(nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     return;
   }

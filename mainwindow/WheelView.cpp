@@ -42,12 +42,7 @@ const WheelTexts& TWheelView::TextsOf(const Shown& w) const {
 }
 
 void TWheelView::PaintWheels(QPainter& p) const {
-  for (const Shown& w : wheels_) {
-    const WheelTexts& texts = TextsOf(w);
-    DrawWheel(p, texts, w.place);
-    DrawHouseNames(p, texts);
-    DrawSystemMark(p, w.place, w.system, w.ascendantSign >= 0);
-  }
+  for (const Shown& w : wheels_) PaintChartWheel(p, TextsOf(w), w.place, w.system, w.ascendantSign >= 0);
 }
 
 QImage TWheelView::ShownPicture(qreal pixelRatio) const {

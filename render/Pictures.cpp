@@ -11,12 +11,14 @@
 #include <QSvgGenerator>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "AtomicFile.h"
 #include "ExportFiles.h"
 #include "Failure.h"
 #include "PrintPages.h"
 #include "Wheel.h"
+#include "WheelLayout.h"
 #include "WheelSystemMark.h"
 
 namespace tavorin {
@@ -41,10 +43,8 @@ constexpr int PictureDpi = 96;
 // the order the window draws them in when it starts.
 void PaintWheels(QPainter& p, const TChartWin& natal, const TChartWin& transit) {
   p.fillRect(QRect(0, 0, WheelPictureWidth, WheelPictureHeight), Qt::white);
-  DrawWheel(p, natal.SignLayout, NatalWheelPlace);
-  DrawSystemMark(p, NatalWheelPlace, natal.System, natal.Computed);
-  DrawWheel(p, transit.SignLayout, TransitWheelPlace);
-  DrawSystemMark(p, TransitWheelPlace, transit.System, transit.Computed);
+  for (const auto& [chart, place] : {std::pair{&natal, NatalWheelPlace}, std::pair{&transit, TransitWheelPlace}})
+    PaintChartWheel(p, LayOutWheel(chart->SignLayout, place, -1), place, chart->System, chart->Computed);
 }
 
 }  // namespace

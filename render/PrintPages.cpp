@@ -174,10 +174,8 @@ void PaintChartPage(QPainter& p, const QRectF& area, const TChartWin& natal, con
     p.scale(WheelScale, WheelScale);
     for (const auto& [chart, place] : {std::pair{&natal, NatalWheelPlace}, std::pair{&transit, TransitWheelPlace}}) {
       const int ascendant = chart->Computed ? chart->Sign[Ascendant] : -1;
-      const WheelTexts texts = LayOutWheel(chart->SignLayout, place, HouseNamesAscendant(ascendant, houseNames));
-      DrawWheel(p, texts, place);
-      DrawHouseNames(p, texts);
-      DrawSystemMark(p, place, chart->System, chart->Computed);
+      PaintChartWheel(p, LayOutWheel(chart->SignLayout, place, HouseNamesAscendant(ascendant, houseNames)), place,
+                      chart->System, chart->Computed);
     }
     p.restore();
   });

@@ -5,6 +5,8 @@
 
 #include "FormFonts.h"
 #include "PositionsText.h"
+#include "WheelHouseNames.h"
+#include "WheelLayout.h"
 
 namespace tavorin {
 
@@ -30,6 +32,12 @@ void DrawSystemMark(QPainter& p, WheelPlace place, PositionSystem system, bool c
   p.drawText(SystemMarkRoom(place), (natal ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignRight | Qt::AlignTop),
              QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
   p.restore();
+}
+
+void PaintChartWheel(QPainter& p, const WheelTexts& texts, WheelPlace place, PositionSystem system, bool computed) {
+  DrawWheel(p, texts, place);
+  DrawHouseNames(p, texts);
+  DrawSystemMark(p, place, system, computed);
 }
 
 }  // namespace tavorin

@@ -19,4 +19,9 @@ void DrawSystemMark(QPainter& painter, WheelPlace place, PositionSystem system, 
 // The room the mark takes, in the picture's coordinates.
 QRect SystemMarkRoom(WheelPlace place);
 
+// A chart's whole wheel from its layout (LayOutWheel): the wheel and its
+// symbols, the house names the layout holds, and the mark of the system.
+void PaintChartWheel(QPainter& painter, const WheelTexts& texts, WheelPlace place, PositionSystem system,
+                     bool computed);
+
 }  // namespace tavorin
