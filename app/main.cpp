@@ -6,23 +6,28 @@
 #include "ErrorBox.h"
 #include "FailureText.h"
 #include "Mainp.h"
-#include "ThaiToolkit.h"
+#include "ThaiBreakPreload.h"
 #include "ThaiFonts.h"
+#include "ThaiToolkit.h"
 
 int main(int argc, char** argv) {
+  tavorin::ThaiBreakPreload thaiBreaks;
   tavorin::LoadThaiFontAliases();
   QApplication app(argc, argv);
   tavorin::SetApplicationIdentity();
   tavorin::UseThaiToolkit();
+  thaiBreaks.Wait();  // before the first Thai text is laid out
   try {
     tavorin::Ephelon ephemeris;
     tavorin::TMainForm window(ephemeris);
+    tavorin::SetApplicationIcon();
     // The program says so when it cannot reckon from the ephemeris data files.
     if (!ephemeris.Warning().empty()) window.AddStartupNotice(tavorin::ThaiMessage(ephemeris.WarningInfo()));
     window.show();
     window.activateWindow();
     return QApplication::exec();
   } catch (...) {
+    tavorin::SetApplicationIcon();
     tavorin::ShowErrorMessage(nullptr, tavorin::CaughtErrorText());
     return 1;
   }

@@ -2,10 +2,17 @@
 #include "Aboutu.h"
 
 #include <algorithm>
+#include <future>
+#include <mutex>
+#include <system_error>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFrame>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 
@@ -15,12 +22,53 @@ static void InitProgramResources() { Q_INIT_RESOURCE(Mainp); }
 
 namespace tavorin {
 
+namespace {
+
+QImage ReadProgramIconPicture() {
+  InitProgramResources();
+  QFile file(":/tavorin/tavorin.png");
+  // Read as what it is: asking the image plugins which of them knows the
+  // file would load every one of them.
+  QImageReader reader(&file, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+struct IconPictureRead {
+  std::once_flag started;
+  std::future<QImage> picture;
+};
+
+IconPictureRead& IconRead() {
+  static IconPictureRead read;
+  return read;
+}
+
+}  // namespace
+
+void StartReadingProgramIcon() {
+  IconPictureRead& read = IconRead();
+  try {
+    std::call_once(read.started, [&read] {
+      read.picture = std::async(std::launch::async, ReadProgramIconPicture);
+      // The reading uses the application's resources: an application that
+      // ends before anyone asked for the icon waits for it first.
+      qAddPostRoutine([] {
+        if (IconRead().picture.valid()) IconRead().picture.wait();
+      });
+    });
+  } catch (const std::system_error&) {
+    // No thread to spare: ProgramIconImage decodes the picture itself.
+  }
+}
+
 QIcon ProgramIconImage() {
-  // Read once: the picture is decoded whole each time an icon is made of
-  // the file. Kept to the end of the process, after the application.
+  // Made once: kept to the end of the process, after the application.
   static const QIcon* const icon = [] {
-    InitProgramResources();
-    return new QIcon(":/tavorin/tavorin.png");
+    IconPictureRead& read = IconRead();
+    std::call_once(read.started,
+                   [&read] { read.picture = std::async(std::launch::deferred, ReadProgramIconPicture); });
+    return new QIcon(QPixmap::fromImage(read.picture.get()));
   }();
   return *icon;
 }

@@ -30,6 +30,12 @@ class TAboutBox : public QDialog {
 };
 
 // The program's icon, as the window, the About box and the desktop show it.
+// The first call decodes the picture, or waits for StartReadingProgramIcon
+// to have done so.
 QIcon ProgramIconImage();
+
+// Begins decoding the icon's picture on another thread, so that the window
+// has it at hand when it is made. Call after the application object exists.
+void StartReadingProgramIcon();
 
 }  // namespace tavorin

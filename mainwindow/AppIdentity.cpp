@@ -10,7 +10,9 @@ namespace tavorin {
 void SetApplicationIdentity() {
   QApplication::setApplicationName("Tavorin");
   QApplication::setDesktopFileName("tavorin");
-  QApplication::setWindowIcon(ProgramIconImage());
+  StartReadingProgramIcon();
 }
+
+void SetApplicationIcon() { QApplication::setWindowIcon(ProgramIconImage()); }
 
 }  // namespace tavorin

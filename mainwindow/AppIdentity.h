@@ -8,10 +8,14 @@ namespace tavorin {
 // The title of the program's own message boxes.
 inline constexpr const char* ApplicationTitle = "Tavorin";
 
-// Sets the application name "Tavorin", the desktop entry "tavorin" and the
-// window icon. No display name is set: a window system appends it to every
-// window title (" — Tavorin"), and the titles are to read exactly as their
-// captions.
+// Sets the application name "Tavorin" and the desktop entry "tavorin", and
+// starts decoding the icon. No display name is set: a window system appends
+// it to every window title (" — Tavorin"), and the titles are to read
+// exactly as their captions.
 void SetApplicationIdentity();
+
+// Gives the program's icon to every window that has none of its own. The
+// main window sets its own; its dialogs take it from their owner.
+void SetApplicationIcon();
 
 }  // namespace tavorin

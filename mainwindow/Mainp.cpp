@@ -77,7 +77,6 @@ TMainForm::TMainForm(Ephelon& ephemeris, QWidget* parent)
       ephemeris_(ephemeris) {
   setObjectName("MainForm");
   setWindowTitle("Tavorin - โหราศาสตร์ไทยมาตรฐาน");
-  setWindowIcon(ProgramIconImage());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(FormFont("System", 13));
@@ -90,6 +89,8 @@ TMainForm::TMainForm(Ephelon& ephemeris, QWidget* parent)
   qApp->installEventFilter(hintFilter_);
   FormCreate();
   ConnectHandlers();
+  // Last: the picture may be decoding meanwhile (StartReadingProgramIcon).
+  setWindowIcon(ProgramIconImage());
   if (const QScreen* s = screen()) {
     const QSize size = sizeHint();
     move(s->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));

@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -220,6 +222,20 @@ TEST(ApplicationIdentity, SetsNoDisplayNameForTheWindowSystemToAppend) {
   QApplication::setApplicationName("probe");
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
   QApplication::setApplicationName("Tavorin");
+}
+
+// The icon is decoded on another thread, as a PNG without asking the image
+// plugins; it is to be the same picture as an icon made of the file the
+// usual way.
+TEST(ApplicationIdentity, TheIconIsTheProgramsPictureWhole) {
+  SetApplicationIdentity();
+  SetApplicationIcon();
+  const QIcon icon = QApplication::windowIcon();
+  ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(256, 256)});
+  const QIcon file(":/tavorin/tavorin.png");
+  ASSERT_FALSE(file.isNull());
+  for (const QSize size : {QSize(256, 256), QSize(65, 65)})
+    EXPECT_EQ(icon.pixmap(size).toImage(), file.pixmap(size).toImage()) << size.width();
 }
 
 }  // namespace

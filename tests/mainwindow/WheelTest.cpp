@@ -84,7 +84,9 @@ TEST(WheelGeometry, TheFontIsEighteenPointsAtNinetySixDotsAnInchWhateverTheScree
   EXPECT_EQ(font.pointSize(), -1);
 }
 
-class WheelTest : public MainWindowTest {};
+// Some of these turn options on (house names in the wheel): they go to a
+// settings file of their own, so no later window starts with them.
+class WheelTest : private FreshSettings, public MainWindowTest {};
 
 // Probes of one empty wheel, in the natal wheel's coordinates.
 struct Probe {
