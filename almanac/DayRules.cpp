@@ -314,7 +314,7 @@ int KalakiniWeekday(int birthWeekday) {
 std::string ClockText(int minute) {
   if (minute == 1440) return "24:00";
   const int m = static_cast<int>(Mod(minute, 1440));
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%02d:%02d", m / 60, m % 60);
   return buf;
 }

@@ -141,7 +141,7 @@ TEST_F(Cast, ABodyCrossingZeroDegreesForwardsIsDirect) {
   TChartWin chart;
   for (int dd = 1; dd <= 31; ++dd) {
     for (int mm : {3, 4}) {
-      char text[16];
+      char text[32];
       std::snprintf(text, sizeof text, "%02d/%02d/2568", dd, mm);
       TChartWin probe;
       probe.Entry = Entry(text, "00.00.00", "0.00H", "0.00N", "0.00E");

@@ -135,7 +135,7 @@ TEST(PlanImport, ManyChartsOfOneNameTakeTheFreeNumbersInTurn) {
   std::vector<StoredChart> incoming;
   for (int day = 1; day <= 28; ++day)
     for (int month = 1; month <= 12; ++month) {
-      char date[11];
+      char date[32];
       std::snprintf(date, sizeof date, "%02d/%02d/2510", day, month);
       incoming.push_back(Chart("สมชาย", date));
     }
