@@ -3,7 +3,6 @@
 // position, standard and aspect tables.
 #include <QComboBox>
 #include <QLabel>
-#include <QPainter>
 #include <QSpinBox>
 
 #include "ChartTexts.h"
@@ -13,7 +12,6 @@
 #include "QtText.h"
 #include "StandardTable.h"
 #include "StringGrid.h"
-#include "WheelHouseNames.h"
 #include "WheelSystemMark.h"
 #include "WheelView.h"
 
@@ -78,7 +76,7 @@ void TMainForm::ShowTransitPositions() { ShowPositions(ChartKind::Transit); }
 // ------------------------------------------------------------------ wheels
 
 int TMainForm::AscendantSignOf(ChartKind kind) {
-  return ChartOf(kind).Computed ? ChartOf(kind).Sign[Ascendant] : -1;
+  return WheelAscendantSign(ChartOf(kind));
 }
 
 void TMainForm::DrawChartWheel(ChartKind kind) {

@@ -18,7 +18,6 @@
 #include "Failure.h"
 #include "PrintPages.h"
 #include "Wheel.h"
-#include "WheelLayout.h"
 #include "WheelSystemMark.h"
 
 namespace tavorin {
@@ -43,8 +42,7 @@ constexpr int PictureDpi = 96;
 // the order the window draws them in when it starts.
 void PaintWheels(QPainter& p, const TChartWin& natal, const TChartWin& transit) {
   p.fillRect(QRect(0, 0, WheelPictureWidth, WheelPictureHeight), Qt::white);
-  for (const auto& [chart, place] : {std::pair{&natal, NatalWheelPlace}, std::pair{&transit, TransitWheelPlace}})
-    PaintChartWheel(p, LayOutWheel(chart->SignLayout, place, -1), place, chart->System, chart->Computed);
+  PaintChartWheels(p, natal, transit, false);
 }
 
 }  // namespace

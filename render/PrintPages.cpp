@@ -5,17 +5,14 @@
 #include <QPainter>
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "FormFonts.h"
 #include "PositionsText.h"
 #include "QtText.h"
-#include "WheelHouseNames.h"
 #include "WheelSystemMark.h"
 #include "StandardTable.h"
 #include "Wheel.h"
-#include "WheelLayout.h"
 
 namespace tavorin {
 
@@ -172,11 +169,7 @@ void PaintChartPage(QPainter& p, const QRectF& area, const TChartWin& natal, con
     p.save();
     p.translate((PageWidth - wheels.width()) / 2, headerHeight + Gap);
     p.scale(WheelScale, WheelScale);
-    for (const auto& [chart, place] : {std::pair{&natal, NatalWheelPlace}, std::pair{&transit, TransitWheelPlace}}) {
-      const int ascendant = chart->Computed ? chart->Sign[Ascendant] : -1;
-      PaintChartWheel(p, LayOutWheel(chart->SignLayout, place, HouseNamesAscendant(ascendant, houseNames)), place,
-                      chart->System, chart->Computed);
-    }
+    PaintChartWheels(p, natal, transit, houseNames);
     p.restore();
   });
 }

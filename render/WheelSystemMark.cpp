@@ -2,6 +2,7 @@
 #include "WheelSystemMark.h"
 
 #include <QPainter>
+#include <utility>
 
 #include "FormFonts.h"
 #include "PositionsText.h"
@@ -38,6 +39,15 @@ void PaintChartWheel(QPainter& p, const WheelTexts& texts, WheelPlace place, Pos
   DrawWheel(p, texts, place);
   DrawHouseNames(p, texts);
   DrawSystemMark(p, place, system, computed);
+}
+
+int WheelAscendantSign(const TChartWin& chart) { return chart.Computed ? chart.Sign[Ascendant] : -1; }
+
+void PaintChartWheels(QPainter& p, const TChartWin& natal, const TChartWin& transit, bool houseNames) {
+  for (const auto& [chart, place] : {std::pair{&natal, NatalWheelPlace}, std::pair{&transit, TransitWheelPlace}}) {
+    const int ascendant = HouseNamesAscendant(WheelAscendantSign(*chart), houseNames);
+    PaintChartWheel(p, LayOutWheel(chart->SignLayout, place, ascendant), place, chart->System, chart->Computed);
+  }
 }
 
 }  // namespace tavorin

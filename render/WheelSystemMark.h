@@ -2,6 +2,7 @@
 // The system of a wheel's positions, named in the picture beside it.
 #pragma once
 
+#include "Calpl.h"
 #include "PositionSystem.h"
 #include "Wheel.h"
 
@@ -23,5 +24,13 @@ QRect SystemMarkRoom(WheelPlace place);
 // symbols, the house names the layout holds, and the mark of the system.
 void PaintChartWheel(QPainter& painter, const WheelTexts& texts, WheelPlace place, PositionSystem system,
                      bool computed);
+
+// The sign of a cast chart's ascendant, from which the houses are named;
+// -1 for a chart not cast.
+int WheelAscendantSign(const TChartWin& chart);
+
+// Both charts' whole wheels at their places, natal first, each laid out
+// afresh (with the house names when houseNames is set).
+void PaintChartWheels(QPainter& painter, const TChartWin& natal, const TChartWin& transit, bool houseNames);
 
 }  // namespace tavorin
