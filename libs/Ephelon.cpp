@@ -9,10 +9,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "Arculet.h"
 #include "Failure.h"
+#include "ReadOnceStream.h"
 
 namespace tavorin {
 namespace {
@@ -314,3 +316,17 @@ Ephelon::Motion Ephelon::CalcMotion(MovingBody body, double jdUt) {
 }
 
 }  // namespace tavorin
+
+#ifdef TAVORIN_SWE_FOPEN_HOOK
+// The Swiss Ephemeris is linked from its static archive with its fopen renamed
+// to this (see libs/CMakeLists.txt). It reads its binary data files a few bytes
+// at a time, seeking before each read: a stdio stream drops its buffer at each
+// seek and asks the system again, and this stream asks once for each block.
+// Any other file opens as it would have.
+extern "C" std::FILE* tavorin_ephemeris_fopen(const char* path, const char* mode) {
+  const std::string_view name(path), how(mode);
+  if ((how == "r" || how == "rb") && name.size() > 4 && name.substr(name.size() - 4) == ".se1")
+    if (std::FILE* stream = tavorin::OpenReadOnceStream(path)) return stream;
+  return std::fopen(path, mode);
+}
+#endif

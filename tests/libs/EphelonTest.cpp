@@ -5,6 +5,7 @@
 
 #include "Arculet.h"
 #include "Ephelon.h"
+#include "ReadOnceStream.h"
 
 namespace tavorin {
 namespace {
@@ -195,6 +196,19 @@ TEST_F(EphelonFiles, ADateOutsideTheDataFilesFailsWithAClearError) {
         << e.what();
   }
 }
+
+#ifdef TAVORIN_SWE_FOPEN_HOOK
+// The library is linked with its file opening routed through the program, so
+// that each block of its data files is asked of the system once rather than
+// at every few bytes. Should a new version of the library open its files
+// another way, they would no longer be among the program's streams.
+TEST_F(EphelonFiles, ReadsItsDataFilesThroughTheProgramsStreams) {
+  const int before = ReadOnceStreamsOpened();
+  eph.CalcSun(-91312.5);  // 1750: sepl_12.se1, not the file of 2000 the probe opened
+  eph.CalcMoon(-91312.5, 0, {});  // semo_12.se1
+  EXPECT_EQ(ReadOnceStreamsOpened(), before + 2);
+}
+#endif
 
 TEST_F(EphelonFiles, OnlyOneOwnerAtATime) { EXPECT_THROW(Ephelon second, std::logic_error); }
 
