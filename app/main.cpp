@@ -6,6 +6,7 @@
 #include "ErrorBox.h"
 #include "FailureText.h"
 #include "Mainp.h"
+#include "ProgramStyle.h"
 #include "ThaiBreakPreload.h"
 #include "ThaiFonts.h"
 #include "ThaiToolkit.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tavorin::SetApplicationIdentity();
   tavorin::UseThaiToolkit();
+  tavorin::UseProgramStyle();
   thaiBreaks.Wait();  // before the first Thai text is laid out
   try {
     tavorin::Ephelon ephemeris;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // main() for the GUI test programs: a QApplication on the offscreen
 // platform (unless the caller chose another), with the program's Thai font
-// aliases loaded, then every GoogleTest test. Each test program gets a home
+// aliases and style, then every GoogleTest test. Each test program gets a home
 // folder of its own, so that programs run side by side (ctest -j) never
 // share the window's settings or the user's files. The locale is the
 // environment's, as for the window.
@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "CommaLocale.h"
+#include "ProgramStyle.h"
 #include "ThaiFonts.h"
 #include "ThaiToolkit.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Tavorin");
   // The toolkit speaks Thai as in the program.
   tavorin::UseThaiToolkit();
+  tavorin::UseProgramStyle();
   ::testing::InitGoogleTest(&argc, argv);
   // QApplication has set the C library's locale from the environment; the
   // run under the comma locale is skipped where that locale is missing.
