@@ -86,8 +86,9 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 # Libraries as dpkg-shlibdeps finds them, plus what is opened at run time:
 # the ephemeris data files and the Thai faces the font aliases name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libgeonames0 is opened at run time (places/GeonamesLibrary.cpp), so the
-# shared-library scan does not see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "swe-standard-data, fonts-thai-tlwg, libgeonames0")
+# libgeonames0 and libsqlite3-0 are opened at run time
+# (places/GeonamesLibrary.cpp, store/SqliteLibrary.cpp), so the
+# shared-library scan does not see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "swe-standard-data, fonts-thai-tlwg, libgeonames0, libsqlite3-0 (>= 3.33)")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)

@@ -5,43 +5,32 @@
 
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "Failure.h"
+#include "RunTimeLibrary.h"
 
 namespace tavorin {
 
 namespace {
 
 std::optional<GeonamesLibrary> OpenGeonames(std::string& why) {
-  void* handle = dlopen(GeonamesLibraryFile, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    const char* error = dlerror();
-    why = error ? error : "";
+  RunTimeLibrary library(GeonamesLibraryFile);
+  GeonamesLibrary lib{};
+  library.Find(lib.get_n_cities, "geonames_get_n_cities");
+  library.Find(lib.get_city, "geonames_get_city");
+  library.Find(lib.city_free, "geonames_city_free");
+  library.Find(lib.city_get_name, "geonames_city_get_name");
+  library.Find(lib.city_get_state, "geonames_city_get_state");
+  library.Find(lib.city_get_country_code, "geonames_city_get_country_code");
+  library.Find(lib.city_get_country, "geonames_city_get_country");
+  library.Find(lib.city_get_timezone, "geonames_city_get_timezone");
+  library.Find(lib.city_get_population, "geonames_city_get_population");
+  library.Find(lib.city_get_latitude, "geonames_city_get_latitude");
+  library.Find(lib.city_get_longitude, "geonames_city_get_longitude");
+  if (!library.Complete()) {
+    why = library.Why();
     return std::nullopt;
   }
-  GeonamesLibrary lib{};
-  bool complete = true;
-  const auto find = [&](auto& function, const char* name) {
-    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-    if (function == nullptr && complete) {
-      complete = false;
-      why = std::string("no function ") + name;
-    }
-  };
-  find(lib.get_n_cities, "geonames_get_n_cities");
-  find(lib.get_city, "geonames_get_city");
-  find(lib.city_free, "geonames_city_free");
-  find(lib.city_get_name, "geonames_city_get_name");
-  find(lib.city_get_state, "geonames_city_get_state");
-  find(lib.city_get_country_code, "geonames_city_get_country_code");
-  find(lib.city_get_country, "geonames_city_get_country");
-  find(lib.city_get_timezone, "geonames_city_get_timezone");
-  find(lib.city_get_population, "geonames_city_get_population");
-  find(lib.city_get_latitude, "geonames_city_get_latitude");
-  find(lib.city_get_longitude, "geonames_city_get_longitude");
-  // The handle stays open: the functions are used to the end.
-  if (!complete) return std::nullopt;
   return lib;
 }
 

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "EntryChecks.h"
+#include "SqliteLibrary.h"
 
 namespace tavorin {
 
@@ -66,15 +66,15 @@ std::string SelectColumns(std::int64_t schema) {
 // Lower-cases A-Z only, so that Thai and every other script is matched
 // exactly as typed whatever the SQLite build's own lower() does.
 void AsciiLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto* text = sqlite3_value_text(argv[0]);
+  const auto* text = Sqlite().value_text(argv[0]);
   if (!text) {
-    sqlite3_result_null(ctx);
+    Sqlite().result_null(ctx);
     return;
   }
-  std::string s(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(argv[0])));
+  std::string s(reinterpret_cast<const char*>(text), static_cast<std::size_t>(Sqlite().value_bytes(argv[0])));
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+  Sqlite().result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
 }
 
 [[noreturn]] void ThrowChartMissing(std::int64_t id) {
@@ -85,7 +85,7 @@ void AsciiLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 bool IsBusy(sqlite3* db) {
-  const int code = db ? sqlite3_errcode(db) & 0xFF : SQLITE_OK;
+  const int code = db ? Sqlite().errcode(db) & 0xFF : SQLITE_OK;
   return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
@@ -104,18 +104,30 @@ bool IsBusy(sqlite3* db) {
   throw ChartStoreError(std::move(info));
 }
 
+// The library, loaded for the collection at `path`: when it cannot be, the
+// failure names the collection.
+void LoadSqliteFor(const std::string& path) {
+  try {
+    Sqlite();
+  } catch (const ChartStoreError& e) {
+    FailureInfo info = e.info();
+    info.file = path;
+    throw ChartStoreError(std::move(info));
+  }
+}
+
 // SQLite refused the step: its own message, and the collection's path
 // (the database's own unless given). A lock held by another program is not
 // a fault of the file: it says so.
 [[noreturn]] void Fail(sqlite3* db, FailureCause step, const std::string& path = {}) {
-  const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+  const char* file = db ? Sqlite().db_filename(db, "main") : nullptr;
   const std::string collection = !path.empty() ? path : file ? file : "";
   if (IsBusy(db)) ThrowBusy(collection);
   FailureInfo info;
   info.kind = FailureKind::CollectionLibrary;
   info.cause = step;
   info.file = collection;
-  info.detail = db ? sqlite3_errmsg(db) : "out of memory";
+  info.detail = db ? Sqlite().errmsg(db) : "out of memory";
   if (step == FailureCause::MigrateCollection) info.count = ChartStore::SchemaVersion;
   throw ChartStoreError(std::move(info));
 }
@@ -166,36 +178,36 @@ void RefuseNonRegular(const std::string& path) {
 class Statement {
  public:
   Statement(sqlite3* db, const char* sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) Fail(db, FailureCause::ReadCollection);
+    if (Sqlite().prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) Fail(db, FailureCause::ReadCollection);
   }
-  ~Statement() { sqlite3_finalize(stmt_); }
+  ~Statement() { Sqlite().finalize(stmt_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
   Statement& Bind(int index, std::string_view text) {
     // An empty view may have no data pointer, which SQLite would bind as NULL.
     const char* data = text.empty() ? "" : text.data();
-    if (sqlite3_bind_text(stmt_, index, data, static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+    if (Sqlite().bind_text(stmt_, index, data, static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
       Fail(db_, FailureCause::UseCollection);
     return *this;
   }
   Statement& Bind(int index, std::int64_t value) {
-    if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) Fail(db_, FailureCause::UseCollection);
+    if (Sqlite().bind_int64(stmt_, index, value) != SQLITE_OK) Fail(db_, FailureCause::UseCollection);
     return *this;
   }
   // True while a row is there.
   bool Step(FailureCause failure = FailureCause::ReadCollection) {
-    const int rc = sqlite3_step(stmt_);
+    const int rc = Sqlite().step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     Fail(db_, failure);
   }
   std::string Text(int column) const {
-    const auto* p = sqlite3_column_text(stmt_, column);
-    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+    const auto* p = Sqlite().column_text(stmt_, column);
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(Sqlite().column_bytes(stmt_, column)))
              : std::string();
   }
-  std::int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+  std::int64_t Int(int column) const { return Sqlite().column_int64(stmt_, column); }
 
  private:
   sqlite3* db_;
@@ -203,7 +215,7 @@ class Statement {
 };
 
 void Execute(sqlite3* db, const char* sql, FailureCause failure, const std::string& path = {}) {
-  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db, failure, path);
+  if (Sqlite().exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db, failure, path);
 }
 
 // BEGIN IMMEDIATE ... COMMIT, rolled back when left by an exception.
@@ -213,7 +225,7 @@ class Transaction {
     Execute(db_, "BEGIN IMMEDIATE", FailureCause::ChangeCollection);
   }
   ~Transaction() {
-    if (!done_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!done_) Sqlite().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
@@ -264,7 +276,7 @@ std::int64_t Insert(sqlite3* db, const TChartEntry& e, NodeChoice node, std::str
               " zone_name, zone_abbrev, system) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?11, ?12, ?13)");
   BindChart(s, e, node, storedAt, system);
   s.Step(FailureCause::StoreChart);
-  return sqlite3_last_insert_rowid(db);
+  return Sqlite().last_insert_rowid(db);
 }
 
 std::int64_t SchemaOf(sqlite3* db) {
@@ -342,7 +354,7 @@ std::optional<NodeChoice> NodeFromText(std::string_view text) {
   return std::nullopt;
 }
 
-void ChartStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void ChartStore::Closer::operator()(sqlite3* db) const { Sqlite().close_v2(db); }
 
 ChartStore::ChartStore(std::string path) : path_(std::move(path)) {
   std::error_code ec;
@@ -358,12 +370,13 @@ ChartStore& ChartStore::operator=(ChartStore&&) noexcept = default;
 void ChartStore::OpenExisting() {
   RefuseNonRegular(path_);
   CheckHeader(path_);
+  LoadSqliteFor(path_);
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  const int rc = Sqlite().open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
   std::unique_ptr<sqlite3, Closer> db(raw);
   if (rc != SQLITE_OK) Fail(raw, FailureCause::OpenCollection, path_);
-  sqlite3_extended_result_codes(raw, 1);
-  sqlite3_busy_timeout(raw, BusyWaitMs);
+  Sqlite().extended_result_codes(raw, 1);
+  Sqlite().busy_timeout(raw, BusyWaitMs);
   // The header said ours; the pages must agree. A lock held elsewhere stops
   // the check too: that is "busy", never "damaged".
   std::vector<std::string> report;
@@ -372,12 +385,12 @@ void ChartStore::OpenExisting() {
     while (check.Step()) report.push_back(check.Text(0));
   } catch (const ChartStoreError& e) {
     if (e.info().kind == FailureKind::CollectionBusy) ThrowBusy(path_);
-    report.push_back(sqlite3_errmsg(raw));
+    report.push_back(Sqlite().errmsg(raw));
   }
   if (report.size() != 1 || report.front() != "ok") throw ChartStoreError(DamagedInfo(path_, report));
   Statement table(raw, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'charts'");
   if (!table.Step() || table.Int(0) != 1) ThrowDamaged(path_, FailureCause::NoChartTable);
-  if (sqlite3_create_function_v2(raw, "ascii_lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+  if (Sqlite().create_function_v2(raw, "ascii_lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                  nullptr, AsciiLower, nullptr, nullptr, nullptr) != SQLITE_OK)
     Fail(raw, FailureCause::UseCollection);
   // An older schema is read as it is (the file may be read-only) and
@@ -398,9 +411,10 @@ void ChartStore::CreateFile() {
   // there in the meantime.
   const std::string temp = path_ + ".new-" + std::to_string(::getpid());
   fs::remove(temp, ec);
+  LoadSqliteFor(path_);
   {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = Sqlite().open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<sqlite3, Closer> db(raw);
     try {
       if (rc != SQLITE_OK) Fail(raw, FailureCause::CreateCollection, path_);
@@ -481,7 +495,7 @@ void ChartStore::Update(const StoredChart& chart) {
   BindChart(s, chart.Entry, chart.Node, chart.StoredAt, chart.System);
   s.Bind(10, chart.Id);
   s.Step(FailureCause::ChangeChart);
-  if (sqlite3_changes(db_.get()) != 1) ThrowChartMissing(chart.Id);
+  if (Sqlite().changes(db_.get()) != 1) ThrowChartMissing(chart.Id);
   t.Commit();
 }
 
@@ -492,7 +506,7 @@ void ChartStore::Delete(std::int64_t id) {
   Statement s(db_.get(), "DELETE FROM charts WHERE id = ?1");
   s.Bind(1, id);
   s.Step(FailureCause::DeleteChart);
-  if (sqlite3_changes(db_.get()) != 1) ThrowChartMissing(id);
+  if (Sqlite().changes(db_.get()) != 1) ThrowChartMissing(id);
   t.Commit();
 }
 
