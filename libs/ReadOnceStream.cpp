@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace tavorin {
@@ -90,7 +91,7 @@ int CloseBlocks(void* cookie) {
 
 }  // namespace
 
-std::FILE* OpenReadOnceStream(const char* path) {
+std::FILE* OpenReadOnceStream(const char* path) noexcept {
   const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st {};
@@ -107,8 +108,17 @@ std::FILE* OpenReadOnceStream(const char* path) {
     errno = why;
     return nullptr;
   }
-  auto* file = new ReadOnceFile{fd, st.st_size, 0, static_cast<char*>(blocks),
-                                std::vector<bool>(static_cast<size_t>((st.st_size + BlockSize - 1) / BlockSize))};
+  // Called from C code: no exception leaves here.
+  ReadOnceFile* file = nullptr;
+  try {
+    file = new ReadOnceFile{fd, st.st_size, 0, static_cast<char*>(blocks),
+                            std::vector<bool>(static_cast<size_t>((st.st_size + BlockSize - 1) / BlockSize))};
+  } catch (const std::bad_alloc&) {
+    ::munmap(blocks, static_cast<size_t>(st.st_size));
+    ::close(fd);
+    errno = ENOMEM;
+    return nullptr;
+  }
   const cookie_io_functions_t io{ReadFromBlocks, nullptr, SeekInBlocks, CloseBlocks};
   std::FILE* stream = ::fopencookie(file, "r", io);
   if (!stream) {

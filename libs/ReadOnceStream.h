@@ -12,7 +12,7 @@ namespace tavorin {
 // by the blocks read, never beyond the file's size. Returns nullptr, with
 // errno set, when the file cannot be opened or is not a regular file with
 // something in it. A read that finds the file cut short fails (EIO).
-std::FILE* OpenReadOnceStream(const char* path);
+std::FILE* OpenReadOnceStream(const char* path) noexcept;
 
 // How many such streams have been opened, in all threads.
 int ReadOnceStreamsOpened();
