@@ -4,22 +4,20 @@
 #include <initializer_list>
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 #include <QStyleOption>
+
+#include "PngPicture.h"
 
 namespace tavorin {
 namespace {
 
 QIcon ToolkitPictures(std::initializer_list<const char*> names) {
+  const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
   QIcon icon;
   for (const char* name : names) {
-    QFile file(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + QLatin1String(name));
-    QImageReader reader(&file, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
+    const QImage picture = ReadPngPicture(folder + QLatin1String(name));
     if (picture.isNull()) return {};
     icon.addPixmap(QPixmap::fromImage(picture));
   }

@@ -8,11 +8,11 @@
 namespace tavorin {
 
 // Under the toolkit's own styles, the OK tick and the toolbar's extension
-// arrow are the toolkit's pictures, read as the PNG files they are. Asked
-// for by name, the style would look the tick up in the desktop's icon theme
-// first (parsing the theme's whole index, for a name the usual themes lack),
-// and reading either picture by name asks every image plugin whether it
-// knows the file, loading each one: the first screen needs neither. Under
+// arrow are the toolkit's pictures, read as the PNG files they are
+// (ReadPngPicture). Asked for by name, the style would look the tick up in
+// the desktop's icon theme first (parsing the theme's whole index, for a
+// name the usual themes lack), and read either picture by name alone: the
+// first screen needs neither. Under
 // any other style every picture is that style's.
 class TProgramStyle : public QProxyStyle {
  public:

@@ -7,16 +7,15 @@
 #include <system_error>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFrame>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 
 #include "FormFonts.h"
+#include "PngPicture.h"
 
 static void InitProgramResources() { Q_INIT_RESOURCE(Mainp); }
 
@@ -26,12 +25,7 @@ namespace {
 
 QImage ReadProgramIconPicture() {
   InitProgramResources();
-  QFile file(":/tavorin/tavorin.png");
-  // Read as what it is: asking the image plugins which of them knows the
-  // file would load every one of them.
-  QImageReader reader(&file, "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
+  return ReadPngPicture(":/tavorin/tavorin.png");
 }
 
 struct IconPictureRead {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "ThaiBreakPreload.h"
 
-#include <dlfcn.h>
-
 #include <cstddef>
 #include <system_error>
+
+#include "RunTimeLibrary.h"
 
 namespace tavorin {
 
@@ -16,11 +16,11 @@ namespace {
 using FindBreaks = int (*)(void*, const unsigned char*, int*, std::size_t);
 
 bool MakeSharedBreaker(const char* library) {
-  // Never closed: Qt opens the same library and keeps using the breaker.
-  void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
-  if (!handle) return false;
-  const auto find = reinterpret_cast<FindBreaks>(dlsym(handle, "th_brk_find_breaks"));
-  if (!find) return false;
+  // Kept open: Qt opens the same library and keeps using the breaker.
+  RunTimeLibrary thai(library);
+  FindBreaks find = nullptr;
+  thai.Find(find, "th_brk_find_breaks");
+  if (!thai.Complete()) return false;
   // "สวัสดี" in TIS-620, libthai's own encoding.
   static const unsigned char text[] = {0xca, 0xc7, 0xd1, 0xca, 0xb4, 0xd5, 0};
   int breaks[8];
