@@ -67,6 +67,14 @@ QIcon ProgramIconImage() {
   return *icon;
 }
 
+QIcon ProgramWindowIcon() {
+  static const QIcon* const icon = [] {
+    InitProgramResources();
+    return new QIcon(QPixmap::fromImage(ReadPngPicture(":/tavorin/tavorin-48.png")));
+  }();
+  return *icon;
+}
+
 namespace {
 
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, QPoint at, const QFont& font,

@@ -29,13 +29,19 @@ class TAboutBox : public QDialog {
   void OKButtonClick();
 };
 
-// The program's icon, as the window, the About box and the desktop show it.
-// The first call decodes the picture, or waits for StartReadingProgramIcon
-// to have done so.
+// The program's picture whole, as the About box shows it. The first call
+// decodes the picture, or waits for StartReadingProgramIcon to have done so.
 QIcon ProgramIconImage();
 
-// Begins decoding the icon's picture on another thread, so that the window
-// has it at hand when it is made. Call after the application object exists.
+// The icon the windows carry: the picture at the size of the desktop's
+// 48-pixel icon. A window gives the window system every size its icon has,
+// at its making and again at each change; the whole picture would be a
+// quarter of a megabyte each time, for a title bar of a few dozen pixels.
+QIcon ProgramWindowIcon();
+
+// Begins decoding the program's picture on another thread, so that the
+// About box that greets the user has it at hand. Call after the application
+// object exists.
 void StartReadingProgramIcon();
 
 }  // namespace tavorin

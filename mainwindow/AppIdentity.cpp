@@ -13,6 +13,6 @@ void SetApplicationIdentity() {
   StartReadingProgramIcon();
 }
 
-void SetApplicationIcon() { QApplication::setWindowIcon(ProgramIconImage()); }
+void SetApplicationIcon() { QApplication::setWindowIcon(ProgramWindowIcon()); }
 
 }  // namespace tavorin

@@ -89,8 +89,7 @@ TMainForm::TMainForm(Ephelon& ephemeris, QWidget* parent)
   qApp->installEventFilter(hintFilter_);
   FormCreate();
   ConnectHandlers();
-  // Last: the picture may be decoding meanwhile (StartReadingProgramIcon).
-  setWindowIcon(ProgramIconImage());
+  setWindowIcon(ProgramWindowIcon());
   if (const QScreen* s = screen()) {
     const QSize size = sizeHint();
     move(s->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));

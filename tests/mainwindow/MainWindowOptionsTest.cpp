@@ -224,18 +224,27 @@ TEST(ApplicationIdentity, SetsNoDisplayNameForTheWindowSystemToAppend) {
   QApplication::setApplicationName("Tavorin");
 }
 
-// The icon is decoded on another thread, as a PNG without asking the image
-// plugins; it is to be the same picture as an icon made of the file the
-// usual way.
-TEST(ApplicationIdentity, TheIconIsTheProgramsPictureWhole) {
+// The picture is decoded on another thread, as a PNG without asking the
+// image plugins; it is to be the same picture as an icon made of the file
+// the usual way. The windows carry the desktop's 48-pixel picture only: a
+// window sends every size of its icon to the window system.
+TEST(ApplicationIdentity, TheIconsAreTheProgramsPictures) {
   SetApplicationIdentity();
   SetApplicationIcon();
-  const QIcon icon = QApplication::windowIcon();
-  ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(256, 256)});
+  const QIcon whole = ProgramIconImage();
+  ASSERT_EQ(whole.availableSizes(), QList<QSize>{QSize(256, 256)});
   const QIcon file(":/tavorin/tavorin.png");
   ASSERT_FALSE(file.isNull());
   for (const QSize size : {QSize(256, 256), QSize(65, 65)})
-    EXPECT_EQ(icon.pixmap(size).toImage(), file.pixmap(size).toImage()) << size.width();
+    EXPECT_EQ(whole.pixmap(size).toImage(), file.pixmap(size).toImage()) << size.width();
+
+  const QIcon small(":/tavorin/tavorin-48.png");
+  ASSERT_FALSE(small.isNull());
+  const QIcon application = QApplication::windowIcon();
+  ASSERT_EQ(application.availableSizes(), QList<QSize>{QSize(48, 48)});
+  EXPECT_EQ(application.pixmap(48, 48).toImage(), small.pixmap(48, 48).toImage());
+  TMainForm form(TestEphemeris());
+  EXPECT_EQ(form.windowIcon().availableSizes(), QList<QSize>{QSize(48, 48)});
 }
 
 }  // namespace
