@@ -51,9 +51,6 @@ bool ReadLine(std::istream& in, std::string& line, bool& tooLong, const std::fun
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
-// Answers are written out in blocks of about this size.
-constexpr std::size_t OutputBlockBytes = 64 * 1024;
-
 struct BadLine {
   std::string message;
 };

@@ -44,6 +44,8 @@ struct BatchSettings {
 
 // A line longer than this is refused as a whole without being kept.
 inline constexpr std::size_t MaxBatchLineBytes = 64 * 1024;
+// Answers are written out in blocks of about this size.
+inline constexpr std::size_t OutputBlockBytes = 64 * 1024;
 
 void AddBatchOption(CLI::App& app, bool& batch, int& jobs);
 

@@ -4,23 +4,32 @@
 // The ephemeris library keeps its state (open data files, the last
 // positions it computed) in the process, so each worker is a process of its
 // own with its own Ephelon; nothing of the library is open when they are
-// forked. Line k (counting the lines that get an answer from 0) goes to
-// worker k mod N and its answer is read back from that worker in turn, so
-// the answers come out in input order, each as soon as it and all before it
-// are ready. A feeding thread reads the input and hands the lines out while
-// the main thread writes the answers; the pipes between them are the only
-// buffers, so memory stays flat however long the input is.
+// forked. The lines go out in runs of consecutive lines, run r to worker
+// r mod N, and the answers are read back from the workers in the same
+// order, so they come out in input order, each as soon as it and all
+// before it are ready. A feeding thread reads the input and hands the runs
+// out while the main thread writes the answers; the pipes and a few small
+// buffers are all that is kept, so memory stays flat however long the
+// input is.
+//
+// A run ends after RunLines lines, or RunBytes of them, or when the input
+// may have to be waited for: a caller that writes one line and waits for
+// its answer gets it. A worker sends the answers of a run when the run is
+// done (or in blocks before), and the main thread writes them out when
+// every line handed out is answered, and otherwise in blocks, as a single
+// job writes them. The pipes carry runs and blocks, not single lines.
 //
 // Why this cannot lock: a worker answers its lines in the order it got
-// them, and the feeder gives line k away only after lines 0..k-1. While the
-// main thread waits for the answer to line k, every answer before it has
-// been read, so no worker is held up by a full answer pipe unless it holds
-// answers after k, which means line k was already handed out.
+// them, and the feeder gives a run away only after every line before it.
+// While the main thread waits for the answer to line k, every answer before
+// it has been read, so no worker is held up by a full answer pipe unless it
+// holds answers after k, which means line k was already handed out.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -38,18 +47,29 @@ namespace tavorin::cli {
 
 namespace {
 
-// A line to a worker: its number, whether it was too long, its length,
-// then its bytes. An answer back: whether it was cast, its length, then its
-// bytes (one output line with its end).
+// A line to a worker: its number, whether it was too long and whether it
+// ends its run, its length, then its bytes. An answer back: whether it was
+// cast and whether it ends its run, its length, then its bytes (one output
+// line with its end).
 struct LineHead {
   long long number;
   std::uint32_t size;
   std::uint8_t tooLong;
+  std::uint8_t endsRun;
 };
 struct AnswerHead {
   std::uint32_t size;
   std::uint8_t cast;
+  std::uint8_t endsRun;
 };
+
+// A run is at most this many lines, or this many bytes of them and one
+// more line. An answer is about fifty times its line, and every answer of
+// a run is to fit in the answer pipe while the main thread reads the other
+// workers' runs: the pipes are made that large where the system allows.
+constexpr int RunLines = 32;
+constexpr std::size_t RunBytes = 16 * 1024;
+constexpr int AnswerPipeBytes = 1024 * 1024;
 
 bool WriteAll(int fd, const void* data, std::size_t size) {
   const char* p = static_cast<const char*>(data);
@@ -63,17 +83,54 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
   return true;
 }
 
-// False at a clean end before the first byte or on a short read.
-bool ReadAll(int fd, void* data, std::size_t size) {
-  char* p = static_cast<char*>(data);
-  while (size > 0) {
-    const ssize_t n = ::read(fd, p, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    size -= static_cast<std::size_t>(n);
+// Reads a pipe in as large pieces as it holds, and hands them out in the
+// pieces asked for.
+class PipeReader {
+ public:
+  explicit PipeReader(int fd = -1) : fd_(fd) {}
+
+  // Copies the next `size` bytes out, reading as needed; false at the end
+  // of the pipe or on a read error before all of them came.
+  bool Take(void* data, std::size_t size) {
+    if (!Fill(size)) return false;
+    std::memcpy(data, buffer_.data() + begin_, size);
+    begin_ += size;
+    return true;
   }
-  return true;
+  bool Take(std::string& into, std::size_t size) {
+    if (!Fill(size)) return false;
+    into.append(buffer_.data() + begin_, size);
+    begin_ += size;
+    return true;
+  }
+
+ private:
+  bool Fill(std::size_t size) {
+    if (end_ - begin_ >= size) return true;
+    if (begin_ > 0) {
+      std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+      end_ -= begin_;
+      begin_ = 0;
+    }
+    if (buffer_.size() < std::max(size, MinRead)) buffer_.resize(std::max(size, MinRead));
+    while (end_ < size) {
+      const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      end_ += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+  static constexpr std::size_t MinRead = 64 * 1024;
+  int fd_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0, end_ = 0;
+};
+
+template <typename Head>
+void PutHead(std::string& frame, std::size_t at, const Head& head) {
+  std::memcpy(frame.data() + at, &head, sizeof head);
 }
 
 struct Worker {
@@ -92,14 +149,26 @@ void CloseFd(int& fd) {
   int status = 0;
   try {
     Ephelon eph;
-    std::string text, answer;
-    for (LineHead head{}; ReadAll(lines, &head, sizeof head);) {
-      text.resize(head.size);
-      if (head.size > 0 && !ReadAll(lines, text.data(), head.size)) break;
-      answer.clear();
-      const bool cast = AnswerBatchLine(head.number, text, head.tooLong != 0, settings, eph, answer);
-      const AnswerHead out{static_cast<std::uint32_t>(answer.size()), cast ? std::uint8_t{1} : std::uint8_t{0}};
-      if (!WriteAll(answers, &out, sizeof out) || !WriteAll(answers, answer.data(), answer.size())) break;
+    PipeReader in(lines);
+    std::string text;
+    // The answers of the run so far, each with its head, written at the end
+    // of the run (the main thread writes none of them out before) or in
+    // blocks before.
+    std::string answered;
+    for (LineHead head{}; in.Take(&head, sizeof head);) {
+      text.clear();
+      if (!in.Take(text, head.size)) break;
+      // The head is filled in once the answer's length is known.
+      const std::size_t at = answered.size();
+      answered.resize(at + sizeof(AnswerHead));
+      const bool cast = AnswerBatchLine(head.number, text, head.tooLong != 0, settings, eph, answered);
+      PutHead(answered, at,
+              AnswerHead{static_cast<std::uint32_t>(answered.size() - at - sizeof(AnswerHead)),
+                         cast ? std::uint8_t{1} : std::uint8_t{0}, head.endsRun});
+      if (head.endsRun != 0 || answered.size() >= OutputBlockBytes) {
+        if (!WriteAll(answers, answered.data(), answered.size())) break;
+        answered.clear();
+      }
     }
   } catch (...) {
     status = 3;
@@ -135,6 +204,9 @@ bool StartWorkers(std::vector<Worker>& workers, const BatchSettings& settings) {
     }
     ::close(toWorker[0]);
     ::close(fromWorker[1]);
+    // Where the system refuses, the pipe keeps its size: a worker then
+    // waits for the main thread sooner, and nothing else changes.
+    (void)::fcntl(fromWorker[0], F_SETPIPE_SZ, AnswerPipeBytes);
     workers[i] = {pid, toWorker[1], fromWorker[0]};
   }
   return true;
@@ -190,38 +262,66 @@ int RunBatchJobs(std::istream& in, std::ostream& out, std::ostream& err, const B
   std::thread feeder([&] {
     BatchLine line;
     const std::size_t n = workers.size();
-    long long k = 0;
-    while (ReadBatchLine(in, line)) {
+    std::size_t worker = 0;
+    std::string run;  // the lines of the run being made, each with its head
+    std::size_t lastHead = 0;
+    int runLines = 0;
+    long long given = 0;
+    const auto handOver = [&] {
+      if (runLines == 0 || feedFailed) return;
+      LineHead head{};
+      std::memcpy(&head, run.data() + lastHead, sizeof head);
+      head.endsRun = 1;
+      PutHead(run, lastHead, head);
+      given += runLines;
+      handedOut = given;
+      if (!WriteAll(workers[worker].lines, run.data(), run.size())) feedFailed = true;
+      run.clear();
+      runLines = 0;
+      worker = (worker + 1) % n;
+    };
+    while (!feedFailed && ReadBatchLine(in, line, handOver)) {
       if (PassedOver(line)) continue;
-      const LineHead head{line.number, static_cast<std::uint32_t>(line.text.size()), line.tooLong ? std::uint8_t{1} : std::uint8_t{0}};
-      const int fd = workers[static_cast<std::size_t>(k % static_cast<long long>(n))].lines;
-      if (!WriteAll(fd, &head, sizeof head) || !WriteAll(fd, line.text.data(), line.text.size())) {
-        feedFailed = true;
-        break;
-      }
-      handedOut = ++k;
+      lastHead = run.size();
+      run.resize(lastHead + sizeof(LineHead));
+      PutHead(run, lastHead,
+              LineHead{line.number, static_cast<std::uint32_t>(line.text.size()),
+                       line.tooLong ? std::uint8_t{1} : std::uint8_t{0}, std::uint8_t{0}});
+      run += line.text;
+      if (++runLines == RunLines || run.size() >= RunBytes) handOver();
     }
+    handOver();
     // Each worker's input ends here, so each ends once it has answered.
     for (Worker& w : workers) CloseFd(w.lines);
   });
 
   long long failed = 0, cast = 0, answered = 0;
   bool outputFailed = false;
-  std::string text;
-  for (std::size_t k = 0;; ++k) {
-    Worker& w = workers[k % workers.size()];
+  std::vector<PipeReader> readers;
+  for (const Worker& w : workers) readers.emplace_back(w.answers);
+  // The answers not yet written: written out whenever the next answer
+  // waits for input, and in blocks while the input is at hand.
+  std::string output;
+  const auto writeOut = [&] {
+    if (!out.write(output.data(), static_cast<std::streamsize>(output.size())).flush()) outputFailed = true;
+    output.clear();
+  };
+  for (std::size_t worker = 0; !outputFailed;) {
+    // Every line handed out is answered: the next answer waits for the
+    // input, and its caller may be waiting for these.
+    if (answered >= handedOut && !output.empty()) {
+      writeOut();
+      if (outputFailed) break;
+    }
+    PipeReader& answers = readers[worker];
     AnswerHead head{};
-    if (!ReadAll(w.answers, &head, sizeof head)) break;
-    text.resize(head.size);
-    if (head.size > 0 && !ReadAll(w.answers, text.data(), head.size)) break;
+    if (!answers.Take(&head, sizeof head) || !answers.Take(output, head.size)) break;
     ++answered;
     ++(head.cast != 0 ? cast : failed);
-    // Flushed at once: a caller may write one line and wait for its answer.
-    if (!out.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) {
-      outputFailed = true;
-      break;
-    }
+    if (output.size() >= OutputBlockBytes) writeOut();
+    if (head.endsRun != 0) worker = (worker + 1) % workers.size();
   }
+  if (!output.empty() && !outputFailed) writeOut();
   // Closing the answer pipes stops workers that still write, and so frees a
   // feeder held up by them.
   for (Worker& w : workers) CloseFd(w.answers);

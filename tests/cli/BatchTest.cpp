@@ -233,7 +233,8 @@ TEST(Batch, StandsAloneAndAnEmptyInputIsAllCast) {
 // summary, whatever the number of jobs and however the lines fall to them.
 TEST(Batch, JobsGiveByteForByteTheAnswersOfOneJob) {
   std::string input;
-  for (int i = 0; i < 12; ++i) {
+  // Enough lines for each worker to get several runs of them.
+  for (int i = 0; i < 48; ++i) {
     // Good lines of spread dates, and between them lines that fail in each
     // way: in the reading, in the checks, in the cast itself.
     char date[16];

@@ -7,7 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <streambuf>
 
 #include "CliRun.h"
@@ -157,6 +160,85 @@ TEST_F(OutputAndRefusalTest, BatchAnswersAreDeliveredBeforeAPartLineIsWaitedFor)
               answered[i])
         << "before piece " << i + 1;
   EXPECT_EQ(std::count(held.delivered.begin(), held.delivered.end(), '\n'), 4);
+}
+
+// Keeps what is flushed, for another thread to wait for.
+class SharedOutput : public HeldOutput {
+ public:
+  // Waits until that many answers have been delivered; false when they
+  // have not come within the time.
+  bool WaitForAnswers(std::ptrdiff_t answers, std::chrono::seconds time) {
+    std::unique_lock lock(mutex_);
+    return delivered_.wait_for(lock, time,
+                               [&] { return std::count(delivered.begin(), delivered.end(), '\n') >= answers; });
+  }
+  std::string Text() {
+    const std::lock_guard lock(mutex_);
+    return delivered;
+  }
+
+ protected:
+  int sync() override {
+    {
+      const std::lock_guard lock(mutex_);
+      HeldOutput::sync();
+    }
+    delivered_.notify_all();
+    return 0;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable delivered_;
+};
+
+// A caller that writes a line and waits for its answer before the next:
+// gives line i once i answers have been delivered, or after a while without
+// them, noting the line.
+class WaitingInput : public std::streambuf {
+ public:
+  WaitingInput(std::vector<std::string> lines, SharedOutput& out) : lines_(std::move(lines)), out_(out) {}
+  std::vector<std::size_t> notAnsweredBefore;
+
+ protected:
+  int_type underflow() override {
+    if (next_ == lines_.size()) return traits_type::eof();
+    if (!out_.WaitForAnswers(static_cast<std::ptrdiff_t>(next_), std::chrono::seconds(20)))
+      notAnsweredBefore.push_back(next_ + 1);
+    current_ = lines_[next_++] + "\n";
+    setg(current_.data(), current_.data(), current_.data() + current_.size());
+    return traits_type::to_int_type(current_[0]);
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  SharedOutput& out_;
+  std::size_t next_ = 0;
+  std::string current_;
+};
+
+// Worker processes hand the answers on as a single job does: a caller that
+// waits for each answer before writing the next line gets every one.
+TEST_F(OutputAndRefusalTest, WithJobsEveryAnswerComesBeforeTheNextLineIsWaitedFor) {
+  const std::vector<std::string> lines = {
+      R"({"date":"07/01/2567","time":"9.05.07","zone":"7.00H","lat":"13.45N","long":"100.30E"})", "not json",
+      R"({"date":"31/02/2567","time":"9.05.07","zone":"7.00H","lat":"13.45N","long":"100.30E"})",
+      R"({"date":"08/01/2567","time":"9.05.07","zone":"7.00H","lat":"13.45N","long":"100.30E"})",
+      R"({"date":"09/01/2567","time":"9.05.07","zone":"7.00H","lat":"13.45N","long":"100.30E"})"};
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  const std::string expected = RunCliWith({"--batch"}, all).out;
+  for (const char* jobs : {"2", "3"}) {
+    SCOPED_TRACE(jobs);
+    SharedOutput shared;
+    std::ostream out(&shared);
+    WaitingInput waiting(lines, shared);
+    std::istream in(&waiting);
+    const CliResult r = RunWithOutput({"--batch", "--jobs", jobs}, in, out);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(waiting.notAnsweredBefore, std::vector<std::size_t>{}) << "lines given with answers missing";
+    EXPECT_EQ(shared.Text(), expected);
+  }
 }
 
 // One answer per line of the batch, parsed.
