@@ -151,9 +151,10 @@ void CloseFd(int& fd) {
     Ephelon eph;
     PipeReader in(lines);
     std::string text;
-    // The answers of the run so far, each with its head, written at the end
-    // of the run (the main thread writes none of them out before) or in
-    // blocks before.
+    // The answers of the run so far, each with its head: sent when the run
+    // is done, or in blocks before. Nothing waits for them sooner: the main
+    // thread writes out for a caller waiting on the input only once every
+    // line handed out, this run's too, is answered.
     std::string answered;
     for (LineHead head{}; in.Take(&head, sizeof head);) {
       text.clear();
@@ -170,6 +171,8 @@ void CloseFd(int& fd) {
         answered.clear();
       }
     }
+    // A run cut short by the end of the input: what it had is sent.
+    if (!answered.empty() && !WriteAll(answers, answered.data(), answered.size())) status = 3;
   } catch (...) {
     status = 3;
   }
