@@ -6,8 +6,8 @@
 // own with its own Ephelon; nothing of the library is open when they are
 // forked. The lines go out in runs of consecutive lines, run r to worker
 // r mod N, and the answers are read back from the workers in the same
-// order, so they come out in input order, each as soon as it and all
-// before it are ready. A feeding thread reads the input and hands the runs
+// order, so they come out in input order, written out as a single job
+// writes them (below). A feeding thread reads the input and hands the runs
 // out while the main thread writes the answers; the pipes and a few small
 // buffers are all that is kept, so memory stays flat however long the
 // input is.
@@ -23,7 +23,9 @@
 // them, and the feeder gives a run away only after every line before it.
 // While the main thread waits for the answer to line k, every answer before
 // it has been read, so no worker is held up by a full answer pipe unless it
-// holds answers after k, which means line k was already handed out.
+// holds answers after k, which means line k was already handed out. A
+// worker that keeps the answer to line k until its run is done has the
+// rest of the run or gets it: a run is handed out in one piece.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -34,6 +36,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -270,7 +273,7 @@ int RunBatchJobs(std::istream& in, std::ostream& out, std::ostream& err, const B
     std::size_t lastHead = 0;
     int runLines = 0;
     long long given = 0;
-    const auto handOver = [&] {
+    const std::function<void()> handOver = [&] {
       if (runLines == 0 || feedFailed) return;
       LineHead head{};
       std::memcpy(&head, run.data() + lastHead, sizeof head);
