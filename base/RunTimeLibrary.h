@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 
+#include <optional>
 #include <string>
 
 namespace tavorin {
@@ -18,7 +19,7 @@ class RunTimeLibrary {
     }
   }
   // Points `function` at the library's `name`; the first one missing is
-  // what Why() then says.
+  // what Found() then says.
   template <class Function>
   void Find(Function& function, const char* name) {
     function = handle_ ? reinterpret_cast<Function>(dlsym(handle_, name)) : nullptr;
@@ -34,7 +35,14 @@ class RunTimeLibrary {
     }
     return why_.empty();
   }
-  const std::string& Why() const { return why_; }
+  // The functions found, when the library is Complete(); otherwise nothing,
+  // and `why` says what was missing.
+  template <class Functions>
+  std::optional<Functions> Found(const Functions& functions, std::string& why) {
+    if (Complete()) return functions;
+    why = why_;
+    return std::nullopt;
+  }
 
  private:
   const char* file_;

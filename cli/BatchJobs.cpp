@@ -90,7 +90,7 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
 // pieces asked for.
 class PipeReader {
  public:
-  explicit PipeReader(int fd = -1) : fd_(fd) {}
+  explicit PipeReader(int fd) : fd_(fd) {}
 
   // Copies the next `size` bytes out, reading as needed; false at the end
   // of the pipe or on a read error before all of them came.

@@ -27,11 +27,7 @@ std::optional<GeonamesLibrary> OpenGeonames(std::string& why) {
   library.Find(lib.city_get_population, "geonames_city_get_population");
   library.Find(lib.city_get_latitude, "geonames_city_get_latitude");
   library.Find(lib.city_get_longitude, "geonames_city_get_longitude");
-  if (!library.Complete()) {
-    why = library.Why();
-    return std::nullopt;
-  }
-  return lib;
+  return library.Found(lib, why);
 }
 
 }  // namespace

@@ -32,11 +32,7 @@ std::optional<SqliteLibrary> OpenSqliteLibrary(const char* file, std::string& wh
   library.Find(lib.value_bytes, "sqlite3_value_bytes");
   library.Find(lib.result_text, "sqlite3_result_text");
   library.Find(lib.result_null, "sqlite3_result_null");
-  if (!library.Complete()) {
-    why = library.Why();
-    return std::nullopt;
-  }
-  return lib;
+  return library.Found(lib, why);
 }
 
 const SqliteLibrary& Sqlite() {
