@@ -9,7 +9,8 @@ namespace tavorin {
 
 // Under the toolkit's own styles, the OK tick and the toolbar's extension
 // arrow are the toolkit's pictures, read as the PNG files they are
-// (ReadPngPicture). Asked for by name, the style would look the tick up in
+// (ReadPngPicture), each picture only when a size it serves is first drawn.
+// Asked for by name, the style would look the tick up in
 // the desktop's icon theme first (parsing the theme's whole index, for a
 // name the usual themes lack), and read either picture by name alone: the
 // first screen needs neither. Under

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -66,6 +67,31 @@ TEST(ProgramStyle, ServesTheToolkitsOwnPicturesAsTheToolkitsStyleWould) {
     EXPECT_EQ(ours[i].availableSizes().size(), theirs.availableSizes().size()) << i;
     for (const int size : {8, 12, 16, 24, 32, 64, 127, 128, 256})
       EXPECT_EQ(ours[i].pixmap(size, size).toImage(), theirs.pixmap(size, size).toImage()) << i << " at " << size;
+    // The style's pictures are decoded a size at a time, as they are drawn:
+    // on a screen of two device pixels to one, greyed out, in the on state
+    // and painted, each still comes out as the toolkit's.
+    for (const int size : {8, 16, 24, 64}) {
+      for (const qreal ratio : {1.0, 2.0}) {
+        EXPECT_EQ(ours[i].pixmap(QSize(size, size), ratio).toImage(), theirs.pixmap(QSize(size, size), ratio).toImage())
+            << i << " at " << size << " on " << ratio;
+        EXPECT_EQ(ours[i].actualSize(QSize(size, size)), theirs.actualSize(QSize(size, size))) << i << " at " << size;
+        const auto painted = [&](const QIcon& icon) {
+          QImage canvas(QSize(size + 4, size + 4) * ratio, QImage::Format_ARGB32_Premultiplied);
+          canvas.setDevicePixelRatio(ratio);
+          canvas.fill(Qt::white);
+          QPainter painter(&canvas);
+          icon.paint(&painter, QRect(2, 2, size, size));
+          return canvas;
+        };
+        EXPECT_EQ(painted(ours[i]), painted(theirs)) << i << " painted at " << size << " on " << ratio;
+      }
+      EXPECT_EQ(ours[i].pixmap(size, QIcon::Disabled).toImage(), theirs.pixmap(size, QIcon::Disabled).toImage())
+          << i << " greyed at " << size;
+      EXPECT_EQ(ours[i].pixmap(size, QIcon::Normal, QIcon::On).toImage(),
+                theirs.pixmap(size, QIcon::Normal, QIcon::On).toImage())
+          << i << " on at " << size;
+    }
+    EXPECT_EQ(ours[i].availableSizes(QIcon::Disabled), theirs.availableSizes(QIcon::Disabled)) << i;
   }
   // Any other picture is the style's own.
   EXPECT_EQ(style.standardIcon(QStyle::SP_ArrowUp).pixmap(16).toImage(),
