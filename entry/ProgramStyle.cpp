@@ -7,10 +7,8 @@
 #include <vector>
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOption>
@@ -78,13 +76,6 @@ class TToolkitPictures : public QIconEngine {
     QSize size;
     QIcon decoded;  // of this picture alone, once drawn
   };
-
-  static QSize PngPictureSize(const QString& path) {
-    QFile file(path);
-    QImageReader reader(&file, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.size();
-  }
 
   QIcon& Best(const QSize& size) {
     if (pictures_.empty()) return none_;

@@ -11,11 +11,22 @@
 
 namespace tavorin {
 
-inline QImage ReadPngPicture(const QString& path) {
+// Hands read() a PNG reader of the file: for the picture, or only the size
+// its header gives.
+template <typename Read>
+auto WithPngReader(const QString& path, Read read) {
   QFile file(path);
   QImageReader reader(&file, "png");
   reader.setAutoDetectImageFormat(false);
-  return reader.read();
+  return read(reader);
+}
+
+inline QImage ReadPngPicture(const QString& path) {
+  return WithPngReader(path, [](QImageReader& reader) { return reader.read(); });
+}
+
+inline QSize PngPictureSize(const QString& path) {
+  return WithPngReader(path, [](QImageReader& reader) { return reader.size(); });
 }
 
 }  // namespace tavorin
