@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "FontStandIns.h"
 #include "InstallDirs.h"
 
 namespace tavorin {
@@ -13,6 +14,15 @@ namespace tavorin {
 namespace {
 
 constexpr const char* AliasFileName = "tavorin-fonts.conf";
+
+// The Windows families the windows and pictures ask for. One left out is
+// still found, by Qt's slower search.
+const std::vector<std::string>& WindowsFamilies() {
+  static const std::vector<std::string> families = {
+      "System",      "MS Sans Serif", "Tahoma",       "Times New Roman", "AngsanaUPC",   "Angsana New",
+      "CordiaUPC",   "Cordia New",    "EucrosiaUPC",  "BrowalliaUPC",    "Browallia New"};
+  return families;
+}
 
 }  // namespace
 
@@ -28,12 +38,17 @@ std::string LoadThaiFontAliases() {
   static const std::string loaded = [] {
     if (!FcInit()) return std::string();
     FcConfig* config = FcConfigGetCurrent();
+    std::string loadedFile;
     for (const auto& file : ThaiFontAliasFiles()) {
       std::error_code ec;
       if (!std::filesystem::is_regular_file(file, ec)) continue;
-      if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.c_str()), FcFalse)) return file;
+      if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.c_str()), FcFalse)) {
+        loadedFile = file;
+        break;
+      }
     }
-    return std::string();
+    NameFontStandIns(config, WindowsFamilies());
+    return loadedFile;
   }();
   return loaded;
 }

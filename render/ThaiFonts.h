@@ -15,7 +15,8 @@ namespace tavorin {
 // running program, then the data folder (InstalledDataDir).
 std::vector<std::string> ThaiFontAliasFiles();
 
-// Loads the first of ThaiFontAliasFiles() that exists. Returns the path
+// Loads the first of ThaiFontAliasFiles() that exists, then names the
+// stand-ins of the Windows families (NameFontStandIns). Returns the path
 // loaded, or an empty text when none could be loaded (the fonts then
 // resolve as the system's fontconfig setup alone says). Only the first
 // call loads; later ones return what it returned.
