@@ -6,14 +6,15 @@
 #include <mutex>
 #include <system_error>
 
-#include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 
+#include "AboutIcon.h"
 #include "FormFonts.h"
 #include "PngPicture.h"
 
@@ -38,9 +39,14 @@ IconPictureRead& IconRead() {
   return read;
 }
 
+// Whether the About box shows the picture baked at build time: icons scale
+// to the screen's pixels for more than one device pixel to the pixel.
+bool ShowsBakedIcon() { return !(qApp->devicePixelRatio() > 1.0); }
+
 }  // namespace
 
 void StartReadingProgramIcon() {
+  if (ShowsBakedIcon()) return;
   IconPictureRead& read = IconRead();
   try {
     std::call_once(read.started, [&read] {
@@ -110,8 +116,9 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
 
   ProgramIcon = new QLabel(panel);
   ProgramIcon->setObjectName("ProgramIcon");
-  ProgramIcon->setGeometry(8, 8, 65, 65);
-  ProgramIcon->setPixmap(ProgramIconImage().pixmap(65, 65));
+  ProgramIcon->setGeometry(8, 8, AboutIconSide, AboutIconSide);
+  ProgramIcon->setPixmap(ShowsBakedIcon() ? QPixmap::fromImage(BakedAboutIcon())
+                                          : ProgramIconImage().pixmap(AboutIconSide, AboutIconSide));
   ProgramIcon->setScaledContents(true);
 
   ProgramName = new QLabel("Tavorin", panel);

@@ -40,7 +40,9 @@ QIcon ProgramIconImage();
 QIcon ProgramWindowIcon();
 
 // Begins decoding the program's picture on another thread, so that the
-// About box that greets the user has it at hand. Call after the application
+// About box that greets the user has it at hand, where the box scales it
+// itself: at more than one device pixel to the pixel (else it shows the
+// picture scaled at build time, AboutIcon.h). Call after the application
 // object exists.
 void StartReadingProgramIcon();
 

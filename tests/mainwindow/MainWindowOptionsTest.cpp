@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "AboutIcon.h"
 #include "Aboutu.h"
 #include "Input1.h"
 #include "AppIdentity.h"
@@ -245,6 +246,17 @@ TEST(ApplicationIdentity, TheIconsAreTheProgramsPictures) {
   EXPECT_EQ(application.pixmap(48, 48).toImage(), small.pixmap(48, 48).toImage());
   TMainForm form(TestEphemeris());
   EXPECT_EQ(form.windowIcon().availableSizes(), QList<QSize>{QSize(48, 48)});
+}
+
+// The About box greets the user with the picture scaled when the program
+// was built: the very pixels the icon gives at the box's size, where the
+// box would have scaled it itself.
+TEST(ApplicationIdentity, TheAboutBoxShowsThePictureAsTheIconScalesIt) {
+  const QImage scaled = ProgramIconImage().pixmap(AboutIconSide, AboutIconSide).toImage();
+  ASSERT_EQ(scaled.size(), QSize(AboutIconSide, AboutIconSide));
+  EXPECT_EQ(BakedAboutIcon(), scaled);
+  TAboutBox box;
+  EXPECT_EQ(box.ProgramIcon->pixmap().toImage(), scaled);
 }
 
 }  // namespace
