@@ -65,7 +65,8 @@ std::vector<FamilyValue> Families(const FcPattern* pattern) {
   for (int i = 0; i < count; ++i) {
     FcValue value;
     FcValueBinding binding;
-    if (FcPatternIterGetValue(pattern, &iter, i, &value, &binding) != FcResultMatch || value.type != FcTypeString)
+    if (FcPatternIterGetValue(pattern, &iter, i, &value, &binding) != FcResultMatch ||
+        value.type != FcTypeString)
       continue;
     values.push_back({reinterpret_cast<const char*>(value.u.s), binding == FcValueBindingStrong});
   }

@@ -15,16 +15,14 @@ namespace {
 
 constexpr const char* AliasFileName = "tavorin-fonts.conf";
 
-// The Windows families the windows and pictures ask for. One left out is
-// still found, by Qt's slower search.
+}  // namespace
+
 const std::vector<std::string>& WindowsFamilies() {
   static const std::vector<std::string> families = {
-      "System",      "MS Sans Serif", "Tahoma",       "Times New Roman", "AngsanaUPC",   "Angsana New",
-      "CordiaUPC",   "Cordia New",    "EucrosiaUPC",  "BrowalliaUPC",    "Browallia New"};
+      "System",    "MS Sans Serif", "Tahoma",      "Times New Roman", "AngsanaUPC",   "Angsana New",
+      "CordiaUPC", "Cordia New",    "EucrosiaUPC", "BrowalliaUPC",    "Browallia New"};
   return families;
 }
-
-}  // namespace
 
 std::vector<std::string> ThaiFontAliasFiles() {
   std::vector<std::string> files;

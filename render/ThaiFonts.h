@@ -11,6 +11,10 @@
 
 namespace tavorin {
 
+// The Windows families the windows and pictures ask for. One left out is
+// still found, by Qt's slower search (see NameFontStandIns).
+const std::vector<std::string>& WindowsFamilies();
+
 // Places looked at for tavorin-fonts.conf, first to last: next to the
 // running program, then the data folder (InstalledDataDir).
 std::vector<std::string> ThaiFontAliasFiles();

@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
   }
   text += "\n};\n\n}  // namespace\n\nQImage BakedAboutIcon() {\n  return QImage(Pixels, " +
           QByteArray::number(icon.width()) + ", " + QByteArray::number(icon.height()) + ", " +
-          QByteArray::number(icon.bytesPerLine()) + ", QImage::Format(" + QByteArray::number(int(icon.format())) +
-          "));\n}\n\n}  // namespace tavorin\n";
+          QByteArray::number(icon.bytesPerLine()) + ", QImage::Format(" +
+          QByteArray::number(int(icon.format())) + "));\n}\n\n}  // namespace tavorin\n";
 
   QSaveFile out(outPath);
   if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {

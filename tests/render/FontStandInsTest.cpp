@@ -2,9 +2,8 @@
 // Windows family names given to the faces that answer them: only where
 // fontconfig's answer is the same whatever the language, and then the very
 // faces fontconfig itself would pick.
-#include <gtest/gtest.h>
-
 #include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
@@ -13,10 +12,13 @@
 #include <vector>
 
 #include "FontStandIns.h"
+#include "ThaiFonts.h"
 
 namespace tavorin {
 
-void PrintTo(const FontStandIn& standIn, std::ostream* os) { *os << standIn.name << " -> " << standIn.family; }
+void PrintTo(const FontStandIn& standIn, std::ostream* os) {
+  *os << standIn.name << " -> " << standIn.family;
+}
 
 namespace test {
 namespace {
@@ -28,8 +30,9 @@ using Config = std::unique_ptr<FcConfig, ConfigDeleter>;
 
 std::string FirstFamily(FcPattern* font) {
   FcChar8* family = nullptr;
-  return FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch ? reinterpret_cast<const char*>(family)
-                                                                          : std::string();
+  return FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch
+             ? reinterpret_cast<const char*>(family)
+             : std::string();
 }
 
 // fontconfig's own best face for `family` in text of `lang`, as a program
@@ -116,7 +119,8 @@ TEST(FontStandIns, NamesOnlyWhatStrongAliasesLeadToAndTheFacesFontconfigPicks) {
 
   const std::vector<std::string> names = {"Alpha Sans", "Gamma UPC", "Gamma New", "Beta Serif",
                                           "Delta",      "Loma",      "gamma new"};
-  std::vector<FontStandIn> expected = {{"Alpha Sans", "Loma"}, {"Gamma UPC", "Umpush"}, {"Gamma New", "Umpush"}};
+  std::vector<FontStandIn> expected = {
+      {"Alpha Sans", "Loma"}, {"Gamma UPC", "Umpush"}, {"Gamma New", "Umpush"}};
   EXPECT_EQ(NameFontStandIns(config.get(), names), expected);
   const std::vector<FontStandIn> firstOfAll = {{"Epsilon", "Garuda"}, {"Zeta", "Loma"}};
   EXPECT_EQ(NameFontStandIns(config.get(), {"Epsilon", "Zeta"}), firstOfAll);
@@ -144,8 +148,7 @@ TEST(FontStandIns, NamesOnlyWhatStrongAliasesLeadToAndTheFacesFontconfigPicks) {
 TEST(FontStandIns, TheProgramsNamesAnswerAsFontconfigWouldInEveryLanguage) {
   // The process's own setup, with the program's aliases loaded at start.
   FcConfig* config = FcConfigGetCurrent();
-  for (const char* name : {"System", "MS Sans Serif", "Tahoma", "Times New Roman", "AngsanaUPC", "Angsana New",
-                           "CordiaUPC", "Cordia New", "EucrosiaUPC", "BrowalliaUPC", "Browallia New"}) {
+  for (const std::string& name : WindowsFamilies()) {
     const std::string th = Matched(config, name, "th");
     const std::string en = Matched(config, name, "en");
     const std::set<std::string> listed = Files(config, name);
