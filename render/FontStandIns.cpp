@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 namespace tavorin {
@@ -166,6 +167,21 @@ std::map<std::string, std::optional<std::string>> StandIns(FcConfig* config, std
   return found;
 }
 
+int ValueCount(FcPattern* pattern, const char* object) {
+  FcPatternIter iter;
+  return FcPatternFindIter(pattern, &iter, object) ? FcPatternIterValueCount(pattern, &iter) : 0;
+}
+
+// Whether Qt takes the names added after a face's own families for other
+// names of its family. It reads the style and family language at the same
+// place as each further family name; one that differs there makes the
+// name a family of its own, which would report itself as the Windows name
+// rather than the face that stands in.
+bool TakesFurtherNames(FcPattern* face) {
+  const int families = ValueCount(face, FC_FAMILY);
+  return ValueCount(face, FC_STYLE) <= families && ValueCount(face, FC_FAMILYLANG) <= families;
+}
+
 FcFontSet* ApplicationFonts(FcConfig* config) {
   if (FcFontSet* set = FcConfigGetFonts(config, FcSetApplication)) return set;
   // fontconfig makes the set when a first file is added, even one that is
@@ -188,10 +204,14 @@ std::vector<FontStandIn> NameFontStandIns(FcConfig* config, const std::vector<st
   }
   const auto found = StandIns(config, asked, installed);
 
+  std::set<std::string> unfit;  // families some face of which would not take a further name
+  ForEachFace(config, [&](FcPattern* font, const std::string& first) {
+    if (!TakesFurtherNames(font)) unfit.insert(first);
+  });
   std::vector<FontStandIn> named;
   std::map<std::string, std::vector<std::string>> namesOf;  // family -> names
   for (const auto& name : asked)
-    if (const auto& family = found.at(name)) {
+    if (const auto& family = found.at(name); family && !unfit.count(*family)) {
       named.push_back({name, *family});
       namesOf[*family].push_back(name);
     }

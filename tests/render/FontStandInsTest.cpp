@@ -91,6 +91,8 @@ constexpr const char* FixtureSetup = R"(<?xml version="1.0"?>
   <!-- Weak: the language of the text may come first. -->
   <alias><family>Beta Serif</family><prefer><family>Kinnari</family></prefer></alias>
   <alias binding="strong"><family>Delta</family><prefer><family>No Such Face</family></prefer></alias>
+  <!-- To a face with a second style name (AddTwoStyleFace). -->
+  <alias binding="strong"><family>Psi</family><prefer><family>Omega</family></prefer></alias>
   <!-- Put first of all, not next to the name it matched, beside an alias
        of its own that it wins over. -->
   <alias binding="strong"><family>Epsilon</family><prefer><family>Kinnari</family></prefer></alias>
@@ -101,6 +103,30 @@ constexpr const char* FixtureSetup = R"(<?xml version="1.0"?>
   </match>
 </fontconfig>
 )";
+
+// Loma's regular face once more, as family Omega with a second style
+// name: where a further family name would go, Qt would read that style and
+// take the name for a family of its own.
+bool AddTwoStyleFace(FcConfig* config) {
+  const FcFontSet* system = FcConfigGetFonts(config, FcSetSystem);
+  for (int i = 0; system && i < system->nfont; ++i) {
+    FcChar8* style = nullptr;
+    if (FirstFamily(system->fonts[i]) != "Loma" ||
+        FcPatternGetString(system->fonts[i], FC_STYLE, 0, &style) != FcResultMatch ||
+        std::string(reinterpret_cast<const char*>(style)) != "Regular")
+      continue;
+    FcPattern* face = FcPatternDuplicate(system->fonts[i]);
+    FcPatternDel(face, FC_FAMILY);
+    FcPatternAddString(face, FC_FAMILY, reinterpret_cast<const FcChar8*>("Omega"));
+    FcPatternAddString(face, FC_STYLE, reinterpret_cast<const FcChar8*>("Normal"));
+    FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(":/no-such-font"));  // makes the set
+    FcFontSet* application = FcConfigGetFonts(config, FcSetApplication);
+    if (application && FcFontSetAdd(application, face)) return true;
+    FcPatternDestroy(face);
+    return false;
+  }
+  return false;
+}
 
 Config FixtureConfig() {
   Config config(FcConfigCreate());
@@ -117,8 +143,10 @@ TEST(FontStandIns, NamesOnlyWhatStrongAliasesLeadToAndTheFacesFontconfigPicks) {
   const std::set<std::string> loma = Files(config.get(), "Loma");
   if (loma.empty()) GTEST_SKIP() << "fonts-thai-tlwg is not installed";
 
+  ASSERT_TRUE(AddTwoStyleFace(config.get()));
+
   const std::vector<std::string> names = {"Alpha Sans", "Gamma UPC", "Gamma New", "Beta Serif",
-                                          "Delta",      "Loma",      "gamma new"};
+                                          "Delta",      "Loma",      "gamma new", "Psi"};
   std::vector<FontStandIn> expected = {
       {"Alpha Sans", "Loma"}, {"Gamma UPC", "Umpush"}, {"Gamma New", "Umpush"}};
   EXPECT_EQ(NameFontStandIns(config.get(), names), expected);
@@ -133,7 +161,8 @@ TEST(FontStandIns, NamesOnlyWhatStrongAliasesLeadToAndTheFacesFontconfigPicks) {
     EXPECT_EQ(Matched(config.get(), name, "th"), family) << name;
     EXPECT_EQ(Matched(config.get(), name, "en"), family) << name;
   }
-  for (const char* left : {"Beta Serif", "Delta"}) EXPECT_TRUE(Files(config.get(), left).empty()) << left;
+  for (const char* left : {"Beta Serif", "Delta", "Psi"})
+    EXPECT_TRUE(Files(config.get(), left).empty()) << left;
   // A face that knows no Thai would lose to Kinnari in Thai text and win
   // in English under a weak alias: the reason it is left alone.
   EXPECT_EQ(Matched(config.get(), "Beta Serif", "th"), "Kinnari");
