@@ -37,18 +37,40 @@ void ForEachFace(FcConfig* config, const Face& face) {
   }
 }
 
-// Every family name a face carries, first or further, to the first names
-// of the faces carrying it.
-using InstalledFamilies = std::unordered_map<std::string, std::vector<std::string>>;
+int ValueCount(FcPattern* pattern, const char* object) {
+  FcPatternIter iter;
+  return FcPatternFindIter(pattern, &iter, object) ? FcPatternIterValueCount(pattern, &iter) : 0;
+}
+
+// Whether Qt takes the names added after a face's own families for other
+// names of its family. It reads the style and family language at the same
+// place as each further family name; one that differs there makes the
+// name a family of its own, which would report itself as the Windows name
+// rather than the face that stands in.
+bool TakesFurtherNames(FcPattern* face) {
+  const int families = ValueCount(face, FC_FAMILY);
+  return ValueCount(face, FC_STYLE) <= families && ValueCount(face, FC_FAMILYLANG) <= families;
+}
+
+// What the faces of a setup answer to.
+struct InstalledFamilies {
+  // Every family name a face carries, first or further, to the first
+  // names of the faces carrying it.
+  std::unordered_map<std::string, std::vector<std::string>> firstNames;
+  // Families some face of which would not take a further name
+  // (TakesFurtherNames).
+  std::set<std::string> unfit;
+};
 
 InstalledFamilies Installed(FcConfig* config) {
   InstalledFamilies installed;
   ForEachFace(config, [&](FcPattern* font, const std::string& first) {
     FcChar8* name = nullptr;
     for (int k = 0; FcPatternGetString(font, FC_FAMILY, k, &name) == FcResultMatch; ++k) {
-      auto& firsts = installed[FamilyKey(reinterpret_cast<const char*>(name))];
+      auto& firsts = installed.firstNames[FamilyKey(reinterpret_cast<const char*>(name))];
       if (std::find(firsts.begin(), firsts.end(), first) == firsts.end()) firsts.push_back(first);
     }
+    if (!TakesFurtherNames(font)) installed.unfit.insert(first);
   });
   return installed;
 }
@@ -96,8 +118,8 @@ std::optional<std::string> StandIn(const std::string& name, const std::vector<Fa
     const std::string key = FamilyKey(value.name);
     if (key == nameKey) continue;
     if (!value.strong) return std::nullopt;
-    const auto found = installed.find(key);
-    if (found == installed.end()) continue;
+    const auto found = installed.firstNames.find(key);
+    if (found == installed.firstNames.end()) continue;
     if (found->second.size() != 1) return std::nullopt;  // faces of two families answer to it
     return found->second.front();
   }
@@ -167,21 +189,6 @@ std::map<std::string, std::optional<std::string>> StandIns(FcConfig* config, std
   return found;
 }
 
-int ValueCount(FcPattern* pattern, const char* object) {
-  FcPatternIter iter;
-  return FcPatternFindIter(pattern, &iter, object) ? FcPatternIterValueCount(pattern, &iter) : 0;
-}
-
-// Whether Qt takes the names added after a face's own families for other
-// names of its family. It reads the style and family language at the same
-// place as each further family name; one that differs there makes the
-// name a family of its own, which would report itself as the Windows name
-// rather than the face that stands in.
-bool TakesFurtherNames(FcPattern* face) {
-  const int families = ValueCount(face, FC_FAMILY);
-  return ValueCount(face, FC_STYLE) <= families && ValueCount(face, FC_FAMILYLANG) <= families;
-}
-
 FcFontSet* ApplicationFonts(FcConfig* config) {
   if (FcFontSet* set = FcConfigGetFonts(config, FcSetApplication)) return set;
   // fontconfig makes the set when a first file is added, even one that is
@@ -198,20 +205,16 @@ std::vector<FontStandIn> NameFontStandIns(FcConfig* config, const std::vector<st
   std::vector<std::string> asked;
   for (const auto& name : names) {
     const std::string key = FamilyKey(name);
-    if (installed.count(key)) continue;
+    if (installed.firstNames.count(key)) continue;
     if (std::none_of(asked.begin(), asked.end(), [&](const std::string& a) { return FamilyKey(a) == key; }))
       asked.push_back(name);
   }
   const auto found = StandIns(config, asked, installed);
 
-  std::set<std::string> unfit;  // families some face of which would not take a further name
-  ForEachFace(config, [&](FcPattern* font, const std::string& first) {
-    if (!TakesFurtherNames(font)) unfit.insert(first);
-  });
   std::vector<FontStandIn> named;
   std::map<std::string, std::vector<std::string>> namesOf;  // family -> names
   for (const auto& name : asked)
-    if (const auto& family = found.at(name); family && !unfit.count(*family)) {
+    if (const auto& family = found.at(name); family && !installed.unfit.count(*family)) {
       named.push_back({name, *family});
       namesOf[*family].push_back(name);
     }
