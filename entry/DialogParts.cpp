@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTableWidget>
 
 namespace tavorin {
@@ -39,6 +40,14 @@ QTableWidget* NewListGrid(QWidget* parent, const QStringList& headers, const QFo
   grid->horizontalHeader()->setMinimumHeight(fm.height() + 8);
   grid->horizontalHeader()->setHighlightSections(false);
   return grid;
+}
+
+void SetTextColour(QWidget* w, const QColor& colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, colour);
+  p.setColor(QPalette::Text, colour);
+  p.setColor(QPalette::ButtonText, colour);
+  w->setPalette(p);
 }
 
 }  // namespace tavorin

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QStringList>
 
+class QColor;
 class QFontMetrics;
 class QLabel;
 class QLineEdit;
@@ -21,5 +22,8 @@ QLineEdit* NewLineEdit(QWidget* parent, const char* name, const char* hint, int 
 // as Thai text in the metrics fm needs (marks above and below whole).
 QTableWidget* NewListGrid(QWidget* parent, const QStringList& headers, const QFontMetrics& fm,
                           QAbstractItemView::SelectionMode mode);
+// The colour of a widget's texts, set in its palette: unlike a style sheet,
+// this leaves the widget in the font of the form around it.
+void SetTextColour(QWidget* w, const QColor& colour);
 
 }  // namespace tavorin

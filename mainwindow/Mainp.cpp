@@ -17,6 +17,7 @@
 
 #include "Aboutu.h"
 #include "ChartTexts.h"
+#include "DialogParts.h"
 #include "FormFonts.h"
 #include "PeriodsPage.h"
 #include "HintFilter.h"
@@ -30,14 +31,6 @@
 namespace tavorin {
 
 namespace {
-
-void SetTextColour(QWidget* w, const QColor& colour) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, colour);
-  p.setColor(QPalette::Text, colour);
-  p.setColor(QPalette::ButtonText, colour);
-  w->setPalette(p);
-}
 
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
   auto* label = new QLabel(text, parent);

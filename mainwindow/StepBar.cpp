@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "DialogParts.h"
 #include "FormFonts.h"
 
 namespace tavorin {
@@ -104,7 +105,7 @@ TStepBar::TStepBar(QWidget* parent) : QToolBar(QString::fromUtf8("เดิน�
   Note = new QLabel(this);
   Note->setObjectName("StepNote");
   Note->setMinimumHeight(fm.height() + 6);
-  Note->setStyleSheet(QStringLiteral("color: #a00000;"));
+  SetTextColour(Note, QColor(0xa0, 0, 0));
   addWidget(Note);
 }
 

@@ -13,6 +13,7 @@
 
 #include "Almanac.h"
 #include "MainWindowSupport.h"
+#include "NoteLabels.h"
 #include "StepBar.h"
 #include "Ualmanac.h"
 
@@ -83,6 +84,9 @@ TEST_F(MainWindowTest, DayStepsKeepTheClockAndASkippedTimeIsTold) {
     }
   }
   EXPECT_TRUE(recorded.errors.empty());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ExpectNoteInFormsFont(window.StepBar->Note, QColor(0xa0, 0, 0));
 }
 
 TEST_F(MainWindowTest, ShortcutsStepAndAHeldButtonRepeats) {
