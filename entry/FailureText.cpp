@@ -310,6 +310,8 @@ QString ThaiMessage(const FailureInfo& i) {
       return QStringLiteral("ส่งงานไปที่เครื่องพิมพ์ %1 ไม่ได้").arg(U(i.detail));
     case FailureKind::PrinterFinish:
       return QStringLiteral("พิมพ์ที่เครื่องพิมพ์ %1 ไม่สำเร็จ").arg(U(i.detail));
+    case FailureKind::PrintingUnavailable:
+      return QStringLiteral("พิมพ์ไม่ได้ เพราะเปิดส่วนการพิมพ์ของโปรแกรมไม่ได้ (%1)").arg(U(i.detail));
     case FailureKind::ProgramStart:
       return QStringLiteral("เปิดโปรแกรม %1 ไม่ได้").arg(U(i.file));
   }

@@ -258,6 +258,8 @@ std::string EnglishMessage(const FailureInfo& i) {
       return "the printer " + i.detail + " did not take the job";
     case FailureKind::PrinterFinish:
       return "the printer " + i.detail + " did not finish the job";
+    case FailureKind::PrintingUnavailable:
+      return "printing is not available: " + i.detail;
     case FailureKind::ProgramStart:
       return "cannot start " + i.file;
   }

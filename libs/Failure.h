@@ -73,6 +73,7 @@ enum class FailureKind {
   PrintFileUnnamed,      // printing to a file with no file name
   PrinterStart,          // detail: the printer that would not take the job
   PrinterFinish,         // detail: the printer that did not finish the job
+  PrintingUnavailable,   // detail: why the program's printing module would not load
   ProgramStart,          // file: a helper program that would not start
 };
 

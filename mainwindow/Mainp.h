@@ -84,6 +84,9 @@ class TMainForm : public QMainWindow {
   std::function<bool(QPrinter&)> RunPrintDialog;
   // The window's printer: the page set-up and every print use it.
   QPrinter& Printer();
+  // Whether to print on the printer: the print dialog's answer, or the
+  // test's in its place.
+  bool AskToPrint(QPrinter& printer);
 
   // ------------------------------------------------------------ controls
   QFrame* Bevel1;

@@ -5,14 +5,14 @@
 // at a time of the chosen day and prints its month on A4 landscape.
 #include <QDate>
 #include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QTabWidget>
 
 #include "CalendarPage.h"
 #include "Mainp.h"
 #include "MonthPage.h"
 #include "PrintPage.h"
+#include "Printing.h"
 #include "TransitStep.h"
 
 namespace tavorin {
@@ -47,23 +47,15 @@ void TMainForm::CreateCalendarPage() {
                                     const AlmanacDaySettings& settings) {
     Guard([&] {
       QPrinter& printer = Printer();
-      const QPageLayout::Orientation before = printer.pageLayout().orientation();
-      printer.setPageOrientation(QPageLayout::Landscape);
-      bool go = false;
-      if (RunPrintDialog) {
-        go = RunPrintDialog(printer);
-      } else {
-        QPrintDialog dialog(&printer, this);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        go = dialog.exec() == QDialog::Accepted;
-      }
+      QPagedPaintDevice& device = *Printing().Device(printer);
+      const QPageLayout::Orientation before = device.pageLayout().orientation();
+      device.setPageOrientation(QPageLayout::Landscape);
       struct Restore {
-        QPrinter& printer;
+        QPagedPaintDevice& device;
         QPageLayout::Orientation orientation;
-        ~Restore() { printer.setPageOrientation(orientation); }
-      } restore{printer, before};
+        ~Restore() { device.setPageOrientation(orientation); }
+      } restore{device, before};
+      const bool go = AskToPrint(printer);
       if (go)
         PrintPage(printer, [&](QPainter& p, const QRectF& area) {
           PaintMonthPage(p, area, month, yearBE, days, settings);

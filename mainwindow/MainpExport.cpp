@@ -5,9 +5,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include "AtomicFile.h"
 #include "ExportFiles.h"
@@ -16,6 +14,7 @@
 #include "PeriodsPage.h"
 #include "PeriodsTimeline.h"
 #include "PrintPage.h"
+#include "Printing.h"
 
 namespace tavorin {
 
@@ -75,17 +74,7 @@ void SaveWheelPicture(TMainForm& window) {
 
 void Print(TMainForm& window, const PagePainter& paint) {
   QPrinter& printer = window.Printer();
-  bool go = false;
-  if (window.RunPrintDialog) {
-    go = window.RunPrintDialog(printer);
-  } else {
-    QPrintDialog dialog(&printer, &window);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    go = dialog.exec() == QDialog::Accepted;
-  }
-  if (go) PrintPage(printer, paint);
+  if (window.AskToPrint(printer)) PrintPage(printer, paint);
 }
 
 void PrintChart(TMainForm& window) {
@@ -99,7 +88,7 @@ void PrintPositions(TMainForm& window) {
   const std::vector<std::string> thai = window.ThaiFactsLines();
   Print(window, [&window, &thai](QPainter& p, const QRectF& area) {
     PaintPositionsPage(p, area, window.NatalChart(), window.TransitChart(), thai,
-                       [&window] { return window.Printer().newPage(); });
+                       [&window] { return Printing().Device(window.Printer())->newPage(); });
   });
 }
 
@@ -107,13 +96,14 @@ void PrintPositions(TMainForm& window) {
 
 QPrinter& TMainForm::Printer() {
   if (!printer_) {
-    printer_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer_->setDocName("Tavorin");
-    // Margins of 15 mm, well inside what printers can reach; the layout
-    // keeps them no smaller than the printer's own least margins.
-    printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    const PrinterCalls& calls = Printing();
+    printer_ = std::shared_ptr<QPrinter>(calls.Make(), calls.Destroy);
   }
   return *printer_;
+}
+
+bool TMainForm::AskToPrint(QPrinter& printer) {
+  return RunPrintDialog ? RunPrintDialog(printer) : Printing().AskToPrint(printer, this);
 }
 
 void TMainForm::SavePositionsText() {
@@ -187,8 +177,7 @@ void TMainForm::Pop2PrintClick() {
 }
 void TMainForm::MnPrintSetupClick() {
   Guard([this] {
-    QPageSetupDialog dialog(&Printer(), this);
-    dialog.exec();
+    Printing().SetUpPage(Printer(), this);
   });
 }
 

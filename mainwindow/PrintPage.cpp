@@ -4,13 +4,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <cstdio>
 #include <string>
 #include <utility>
 
 #include "Failure.h"
+#include "Printing.h"
 
 namespace tavorin {
 
@@ -29,8 +30,10 @@ namespace {
 }  // namespace
 
 void PrintPage(QPrinter& printer, const PagePainter& paint) {
-  const QString target = printer.outputFileName();
-  const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+  const PrinterCalls& calls = Printing();
+  QPagedPaintDevice& device = *calls.Device(printer);
+  const QString target = calls.OutputFileName(printer);
+  const bool toFile = calls.PrintsToPdf(printer);
   if (toFile && target.isEmpty()) Fail(FailureKind::PrintFileUnnamed, {});
 
   // A file is written under a name of its own beside the target and
@@ -46,28 +49,29 @@ void PrintPage(QPrinter& printer, const PagePainter& paint) {
       if (!file.exists()) break;  // not a name taken: the folder refuses
     }
     if (temporary.isEmpty()) CannotCreate(target);
-    printer.setOutputFileName(temporary);
+    calls.SetOutputFileName(printer, temporary);
   }
   struct Cleanup {
+    const PrinterCalls& calls;
     QPrinter& printer;
     QString target, temporary;
     bool done = false;
     ~Cleanup() {
       if (temporary.isEmpty()) return;
-      printer.setOutputFileName(target);
+      calls.SetOutputFileName(printer, target);
       if (!done) QFile::remove(temporary);
     }
-  } cleanup{printer, target, temporary};
+  } cleanup{calls, printer, target, temporary};
 
   QPainter painter;
-  if (!painter.begin(&printer)) {
+  if (!painter.begin(&device)) {
     if (toFile) CannotCreate(target);
-    Fail(FailureKind::PrinterStart, {}, printer.printerName());
+    Fail(FailureKind::PrinterStart, {}, calls.PrinterName(printer));
   }
-  paint(painter, QRectF(0, 0, printer.width(), printer.height()));
-  if (!painter.end() || printer.printerState() == QPrinter::Error) {
+  paint(painter, QRectF(0, 0, device.width(), device.height()));
+  if (!painter.end() || calls.Failed(printer)) {
     if (toFile) CannotCreate(target);
-    Fail(FailureKind::PrinterFinish, {}, printer.printerName());
+    Fail(FailureKind::PrinterFinish, {}, calls.PrinterName(printer));
   }
   if (!toFile) return;
 

@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
-#include <stdexcept>
 
 #include "Calpl.h"
 #include "FormFonts.h"
@@ -146,17 +145,6 @@ QImage PeriodsTimelinePicture(const LifePeriods& life, const CivilDate& today,
   const QSize size(TimelineWidth * scale, TimelineHeight * scale);
   return PaintedPicture(
       size, [&](QPainter& p) { DrawPeriodsTimeline(p, QRectF(QPointF(0, 0), size), life, today, transit); });
-}
-
-void WritePeriodsFile(const QString& path, const LifePeriods& life, const CivilDate& today,
-                      const std::optional<CivilDate>& transit, int scale) {
-  const auto format = PictureFormatOf(path);
-  if (format != PictureFormat::Png && format != PictureFormat::Svg)
-    throw std::invalid_argument("not a .png or .svg name: " + path.toStdString());
-  const QSize size(TimelineWidth * scale, TimelineHeight * scale);
-  WritePictureFile(path, *format, size, [&](QPainter& p) {
-    DrawPeriodsTimeline(p, QRectF(QPointF(0, 0), size), life, today, transit);
-  });
 }
 
 void PaintPeriodsPage(QPainter& p, const QRectF& area, const LifePeriods& life, const CivilDate& today,

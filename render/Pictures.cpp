@@ -3,14 +3,11 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <functional>
-#include <stdexcept>
 #include <utility>
 
 #include "AtomicFile.h"
@@ -24,9 +21,6 @@ namespace tavorin {
 
 namespace {
 
-// The window's picture is 96 dots an inch, as its fonts are measured.
-constexpr int PictureDpi = 96;
-
 [[noreturn]] void CannotCreate(const QString& path, const FailureInfo* why = nullptr) {
   FailureInfo info;
   info.kind = FailureKind::FileCreate;
@@ -38,14 +32,12 @@ constexpr int PictureDpi = 96;
   throw Failure(std::move(info));
 }
 
-// White under everything, then the natal wheel, then the transit wheel:
-// the order the window draws them in when it starts.
+}  // namespace
+
 void PaintWheels(QPainter& p, const TChartWin& natal, const TChartWin& transit) {
   p.fillRect(QRect(0, 0, WheelPictureWidth, WheelPictureHeight), Qt::white);
   PaintChartWheels(p, natal, transit, false);
 }
-
-}  // namespace
 
 void WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
   QByteArray bytes;
@@ -71,69 +63,6 @@ QImage PaintedPicture(QSize size, const std::function<void(QPainter&)>& paint) {
 
 QImage WheelPicture(const TChartWin& natal, const TChartWin& transit, int scale) {
   return PaintedPicture(QSize(WheelPictureWidth * scale, WheelPictureHeight * scale), [&](QPainter& p) {
-    p.scale(scale, scale);
-    PaintWheels(p, natal, transit);
-  });
-}
-
-std::optional<PictureFormat> PictureFormatOf(const QString& path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == "bmp") return PictureFormat::Bmp;
-  if (suffix == "png") return PictureFormat::Png;
-  if (suffix == "svg") return PictureFormat::Svg;
-  if (suffix == "pdf") return PictureFormat::Pdf;
-  return std::nullopt;
-}
-
-void WritePictureFile(const QString& path, PictureFormat format, QSize size,
-                      const std::function<void(QPainter&)>& paint) {
-  const auto drawOn = [&paint](QPaintDevice& device) {
-    QPainter p;
-    if (!p.begin(&device)) return false;
-    paint(p);
-    return p.end();
-  };
-  switch (format) {
-    case PictureFormat::Bmp:
-      WriteBitmapFile(PaintedPicture(size, paint), path);
-      return;
-    case PictureFormat::Png:
-      WriteWhole(path, [&](QIODevice& file) {
-        return PaintedPicture(size, paint).convertToFormat(QImage::Format_RGB888).save(&file, "PNG");
-      });
-      return;
-    case PictureFormat::Svg:
-      WriteWhole(path, [&](QIODevice& file) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setResolution(PictureDpi);
-        svg.setTitle("Tavorin");
-        return drawOn(svg);
-      });
-      return;
-    case PictureFormat::Pdf:
-      WriteWhole(path, [&](QIODevice& file) {
-        QPdfWriter pdf(&file);
-        pdf.setTitle("Tavorin");
-        pdf.setCreator("Tavorin");
-        pdf.setResolution(PictureDpi);
-        // A page the picture's size: 96 pixels are 72 points.
-        const QSizeF points = QSizeF(size) * 72.0 / PictureDpi;
-        pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF()));
-        return drawOn(pdf);
-      });
-      return;
-  }
-}
-
-void WriteWheelFile(const QString& path, const TChartWin& natal, const TChartWin& transit, int scale) {
-  const auto format = PictureFormatOf(path);
-  if (!format) throw std::invalid_argument("not a picture file name: " + path.toStdString());
-  const QSize size(WheelPictureWidth * scale, WheelPictureHeight * scale);
-  WritePictureFile(path, *format, size, [&](QPainter& p) {
     p.scale(scale, scale);
     PaintWheels(p, natal, transit);
   });

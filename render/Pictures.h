@@ -27,6 +27,10 @@ namespace tavorin {
 // by a scaled painter, not enlarged from pixels; scale 1 is the window's
 // picture pixel for pixel.
 QImage WheelPicture(const TChartWin& natal, const TChartWin& transit, int scale = 1);
+// The same drawn by the painter at one unit to the pixel: white under
+// everything, then the natal wheel, then the transit wheel, the order the
+// window draws them in when it starts.
+void PaintWheels(QPainter& p, const TChartWin& natal, const TChartWin& transit);
 
 // A white picture of `size` pixels with what `paint` draws on it.
 QImage PaintedPicture(QSize size, const std::function<void(QPainter&)>& paint);

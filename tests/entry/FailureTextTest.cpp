@@ -92,6 +92,8 @@ TEST(ThaiMessage, WordsEveryFailureInThaiWithItsFacts) {
       {Info(FailureKind::PrintFileUnnamed), {}},
       {Info(FailureKind::PrinterStart, {}, {}, {}, {}, "Office"), {U("Office")}},
       {Info(FailureKind::PrinterFinish, {}, {}, {}, {}, "Office"), {U("Office")}},
+      {Info(FailureKind::PrintingUnavailable, {}, {}, {}, {}, "tavorin-print.so: cannot open"),
+       {U("tavorin-print.so: cannot open")}},
       {Info(FailureKind::ProgramStart, "gnome-control-center"), {U("gnome-control-center")}},
   };
   for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 
 #include "MainWindowSupport.h"
 #include "Messages.h"
+#include "Printing.h"
 
 namespace tavorin::test {
 namespace {
@@ -187,6 +188,18 @@ TEST_F(PrintTest, ThePageSetUpWorksOnThePrinterThatPrints) {
   EXPECT_TRUE(pdf.contains("/MediaBox [0 0 842.000000 595.000000]") ||
               pdf.contains("/MediaBox [0 0 792.000000 612.000000]"))
       << "not a landscape page";
+}
+
+// The window loads Qt's printing library with a module of its own on the
+// first print; a module that is missing, or a library that is not it, is
+// told with the reason.
+TEST(PrintModule, AModuleMissingOrNotTheProgramsIsToldWithTheReason) {
+  std::string why;
+  EXPECT_EQ(LoadPrinterCalls("/nonexistent/tavorin-print.so", why), nullptr);
+  EXPECT_NE(why.find("/nonexistent/tavorin-print.so"), std::string::npos) << why;
+  why.clear();
+  EXPECT_EQ(LoadPrinterCalls("libm.so.6", why), nullptr);
+  EXPECT_NE(why.find("tavorin_printer_calls"), std::string::npos) << why;
 }
 
 }  // namespace
