@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStyle>
 #include <QTableWidget>
+#include <QTextDocument>
 
 namespace tavorin {
 
@@ -48,6 +50,26 @@ void SetTextColour(QWidget* w, const QColor& colour) {
   p.setColor(QPalette::Text, colour);
   p.setColor(QPalette::ButtonText, colour);
   w->setPalette(p);
+}
+
+void FitLabelToText(QLabel* label) {
+  label->ensurePolished();
+  const QString text = label->text();
+  const bool plain = label->textFormat() == Qt::PlainText ||
+                     (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+  const bool oneLine = plain && !text.isEmpty() && !text.contains('\n') && !label->wordWrap() &&
+                       label->pixmap().isNull() && label->frameWidth() == 0 && label->margin() == 0 &&
+                       label->indent() < 0 && label->contentsMargins().isNull() &&
+                       label->minimumSize().isNull() && label->buddy() == nullptr && label->isLeftToRight();
+  if (!oneLine) {
+    label->adjustSize();
+    return;
+  }
+  // What QLabel measures for its size hint: the text in a box far wider
+  // than it, aligned as the label aligns it but never centred.
+  const int flags =
+      QStyle::visualAlignment(Qt::LeftToRight, label->alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+  label->resize(label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text).size());
 }
 
 }  // namespace tavorin

@@ -25,5 +25,10 @@ QTableWidget* NewListGrid(QWidget* parent, const QStringList& headers, const QFo
 // The colour of a widget's texts, set in its palette: unlike a style sheet,
 // this leaves the widget in the font of the form around it.
 void SetTextColour(QWidget* w, const QColor& colour);
+// Sizes a label to its text, to the pixel as QLabel::adjustSize() does. A
+// label of one line of plain text is measured once, where adjustSize()
+// lays the text out three times over for QLabel's size hints; any other
+// label is left to adjustSize().
+void FitLabelToText(QLabel* label);
 
 }  // namespace tavorin

@@ -15,6 +15,7 @@
 #include <QStyle>
 
 #include "AboutIcon.h"
+#include "DialogParts.h"
 #include "FormFonts.h"
 #include "PngPicture.h"
 
@@ -92,7 +93,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, QPoint 
   p.setColor(QPalette::WindowText, colour);
   label->setPalette(p);
   label->move(at);
-  label->adjustSize();
+  FitLabelToText(label);
   return label;
 }
 

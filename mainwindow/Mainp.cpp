@@ -36,7 +36,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, QPoint 
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->move(at);
-  label->adjustSize();
+  FitLabelToText(label);
   return label;
 }
 
