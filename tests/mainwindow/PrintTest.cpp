@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
@@ -188,6 +189,25 @@ TEST_F(PrintTest, ThePageSetUpWorksOnThePrinterThatPrints) {
   EXPECT_TRUE(pdf.contains("/MediaBox [0 0 842.000000 595.000000]") ||
               pdf.contains("/MediaBox [0 0 792.000000 612.000000]"))
       << "not a landscape page";
+}
+
+// Unanswered by a test, printing asks with the print dialog, on the
+// window's printer: to a file allowed, no selection or page range to pick.
+// Cancelled, nothing is printed.
+TEST_F(PrintTest, ThePrintDialogOffersAFileButNoSelectionOrPageRange) {
+  window.RunPrintDialog = nullptr;
+  bool shown = false;
+  WhenModal<QPrintDialog>([this, &shown](QPrintDialog* dialog) {
+    shown = true;
+    EXPECT_EQ(dialog->printer(), &window.Printer());
+    EXPECT_TRUE(dialog->testOption(QAbstractPrintDialog::PrintToFile));
+    EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
+    EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+    dialog->reject();
+  });
+  window.MnPrintChart->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(recorded.errors.empty());
 }
 
 // The window loads Qt's printing library with a module of its own on the
