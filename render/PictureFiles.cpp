@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-// Pictures written as files in the format their names ask for. Apart from
-// the drawing (Pictures.cpp, PeriodsTimeline.cpp), as the window draws but
-// never writes these: the SVG library comes in only with the writers.
+// Pictures written as files in the format their names ask for, kept apart
+// from the drawing (Pictures.cpp, PeriodsTimeline.cpp): the window draws
+// but never writes these files, so it starts without the SVG library they
+// need.
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
