@@ -89,9 +89,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, QPoint 
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setFont(font);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, colour);
-  label->setPalette(p);
+  SetTextColour(label, colour);
   label->move(at);
   FitLabelToText(label);
   return label;
@@ -126,11 +124,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   ProgramName->setObjectName("ProgramName");
   ProgramName->setFont(FormFont("Angsana New", 24, true, true));
   ProgramName->setAlignment(Qt::AlignCenter);
-  {
-    QPalette p = ProgramName->palette();
-    p.setColor(QPalette::WindowText, Teal);
-    ProgramName->setPalette(p);
-  }
+  SetTextColour(ProgramName, Teal);
   ProgramName->setGeometry(136, 3, 70, 34);
 
 #ifdef Q_OS_WIN

@@ -201,7 +201,7 @@ void TMainForm::CreatePage3() {
   for (QLabel* l : {Label2, Label3}) {
     l->setFont(pageFont);
     SetTextColour(l, Navy);
-    l->adjustSize();
+    FitLabelToText(l);
   }
 
   ComboBox1 = new QComboBox(TabSheet3);

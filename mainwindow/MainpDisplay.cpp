@@ -6,6 +6,7 @@
 #include <QSpinBox>
 
 #include "ChartTexts.h"
+#include "DialogParts.h"
 #include "EntryZone.h"
 #include "LazyPage.h"
 #include "Mainp.h"
@@ -29,7 +30,7 @@ void SetHeaderLabel(QLabel* label, const QString& text, int room, const QFont& f
   label->setFont(f);
   label->setText(text);
   label->setToolTip(f == font ? QString() : text);
-  label->adjustSize();
+  FitLabelToText(label);
 }
 
 }  // namespace

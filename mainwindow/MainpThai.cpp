@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "CalendarPage.h"
+#include "DialogParts.h"
 #include "FormFonts.h"
 #include "LazyPage.h"
 #include "PeriodsPage.h"
@@ -184,7 +185,7 @@ void TMainForm::ShowThaiFacts(ChartKind kind) {
   line->setFont(font);
   line->setText(text);
   line->setToolTip(font == this->font() ? QString() : text);
-  line->adjustSize();
+  FitLabelToText(line);
   TabSheet4->Ensure();
   ShowThaiPage(kind, f);
 }
