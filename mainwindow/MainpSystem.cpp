@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <utility>
 
+#include "DialogParts.h"
 #include "FormFonts.h"
 #include "Mainp.h"
 #include "PositionsText.h"
@@ -71,7 +72,7 @@ void TMainForm::ShowSystem() {
   const QString legend = !lines.empty() && lines.back().rfind('*', 0) == 0 ? "   " + Q(lines.back()) : QString();
   LSystem->setText(Q(SystemThaiName(SystemInUse())) + legend);
   LSystem->setToolTip(hint.join('\n'));
-  LSystem->adjustSize();
+  FitLabelToText(LSystem);
   // The bodies the reckoning lacks are marked in the table's first column,
   // each with the note as its hint.
   for (int r = 1; r <= 13; ++r) {

@@ -18,6 +18,15 @@ namespace {
 // descenders: the height a line of table text takes.
 const QString InkSample = QString::fromUtf8("ป้ั ฟ้ ญ ฐู ฎุ ก๊ ำ Ágy");
 
+// An item view repaints itself whenever its window becomes active or
+// inactive. Where its palette is the same either way, nothing it draws
+// changes: the cells and the header take their colours from the palette,
+// and their focus frames follow the keyboard focus, not the window.
+bool LooksTheSameActiveOrNot(const QWidget* view, const QEvent* event) {
+  return (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) &&
+         view->palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
 void DrawCellText(QPainter* p, const QRect& cell, const QFont& font, const QColor& colour,
                   const QString& text) {
   if (text.isEmpty()) return;
@@ -56,6 +65,11 @@ class FixedRowHeader : public QHeaderView {
   explicit FixedRowHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
 
  protected:
+  bool viewportEvent(QEvent* event) override {
+    if (LooksTheSameActiveOrNot(this, event)) return QAbstractScrollArea::viewportEvent(event);
+    return QHeaderView::viewportEvent(event);
+  }
+
   void paintSection(QPainter* p, const QRect& rect, int logicalIndex) const override {
     if (!rect.isValid()) return;
     QStyleOptionHeader opt;
@@ -104,6 +118,11 @@ void TStringGrid::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QTableWidget::mousePressEvent(event);
+}
+
+bool TStringGrid::viewportEvent(QEvent* event) {
+  if (LooksTheSameActiveOrNot(this, event)) return QAbstractScrollArea::viewportEvent(event);
+  return QTableWidget::viewportEvent(event);
 }
 
 QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

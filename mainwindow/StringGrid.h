@@ -44,6 +44,9 @@ class TStringGrid : public QTableWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  // Skips the repaint the view makes when its window becomes active or
+  // inactive, where that changes nothing it draws.
+  bool viewportEvent(QEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
