@@ -55,20 +55,22 @@ Activations PaintsOnActivation(const QPalette& palette) {
   QWidget other;
   other.resize(100, 100);
   other.move(400, 0);
+  PaintCounter gridPaints(grid->viewport());
+  PaintCounter headerPaints(grid->horizontalHeader()->viewport());
   window.show();
   other.show();
   window.activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-  QTest::qWait(20);  // the first paints are over
+  EXPECT_TRUE(QTest::qWaitFor([&] { return gridPaints.paints > 0 && headerPaints.paints > 0; }));
+  QTest::qWait(50);  // whatever the first activation brings is painted too
+  gridPaints.paints = headerPaints.paints = 0;
 
-  PaintCounter gridPaints(grid->viewport());
-  PaintCounter headerPaints(grid->horizontalHeader()->viewport());
   other.activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
-  QTest::qWait(20);
+  QTest::qWait(50);
   window.activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-  QTest::qWait(20);
+  QTest::qWait(50);
   return {gridPaints.paints, headerPaints.paints};
 }
 
