@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // A grid's window turning active or inactive repaints the grid only where
 // that changes its look: the greeting takes the activation from the main
-// window a moment after it gains it, and each change used to repaint both
-// of its tables.
+// window a moment after it gains it, and each change used to repaint the
+// positions table and its header row.
 #include <gtest/gtest.h>
 
 #include <QEvent>

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QFile>
+#include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -13,7 +16,6 @@
 
 #include "Almanac.h"
 #include "MainWindowSupport.h"
-#include "NoteLabels.h"
 #include "StepBar.h"
 #include "Ualmanac.h"
 
@@ -21,6 +23,17 @@ namespace tavorin::test {
 namespace {
 
 std::size_t Index(StepUnit u) { return static_cast<std::size_t>(u); }
+
+// A note in a colour of its own, drawn in the font of the bar around it
+// like every other text there.
+void ExpectNoteInFormsFont(const QLabel* note, const QColor& colour) {
+  const QWidget* form = note->parentWidget();
+  ASSERT_NE(form, nullptr);
+  const std::string name = note->objectName().toStdString();
+  EXPECT_EQ(note->font(), form->font()) << name << " is in " << note->font().toString().toStdString();
+  EXPECT_EQ(QFontInfo(note->font()).family(), QFontInfo(form->font()).family()) << name;
+  EXPECT_EQ(note->palette().color(QPalette::WindowText), colour) << name;
+}
 
 // A step is a cast of the stepped entry: the window shows exactly what a
 // second window shows after casting that entry through the cast command.
